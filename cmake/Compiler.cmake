@@ -1,0 +1,35 @@
+# How everything is compiled and linked.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_ENABLE_EXPORTS ON)  # so that logged stacks carry names
+
+option(DRALM_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+add_library(dralm_options INTERFACE)
+target_include_directories(dralm_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(dralm_options INTERFACE GLM_FORCE_CTOR_INIT)
+
+# No contraction: the same seed gives the same battle on every processor. The three warnings that
+# are off misfire in g++ 12, inside the standard library and on designated initialisers.
+add_compile_options(-Wall -Wextra -Werror -ffp-contract=off
+                    -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers)
+
+if(DRALM_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let all checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

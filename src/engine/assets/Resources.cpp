@@ -1,0 +1,85 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/App.h"
+
+namespace dralm {
+namespace {
+
+PerRun<std::map<std::string, std::shared_ptr<Asset>>> g_cache;
+
+bool StaysInside(const std::string& path) {
+    const std::vector<std::string> segments = Split(path, "/");
+    return std::ranges::find(segments, "..") == segments.end();
+}
+
+}  // namespace
+
+std::shared_ptr<TextAsset> TextAsset::Decode(std::string_view bytes, const std::string&) {
+    auto asset = std::make_shared<TextAsset>();
+    asset->bytes = bytes;
+    return asset;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+    return StaysInside(file) ? Files::Read(App::AssetFolder() + "/" + file) : std::nullopt;
+}
+
+std::vector<std::string> Resources::List(const std::string& folder, std::string_view extension) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    if (!StaysInside(folder)) {
+        return paths;
+    }
+    std::error_code missing;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(App::AssetFolder() + "/" + folder, missing)) {
+        if (entry.path().extension() == extension) {
+            paths.push_back(
+                entry.path().lexically_relative(App::AssetFolder()).replace_extension());
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::shared_ptr<Asset> Resources::Load(const std::string& givenPath, const AssetType& type) {
+    const std::string path = ReplaceAll(givenPath, "\\", "/");
+    const std::string file = path + std::string(type.extension);
+    if (const auto cached = g_cache->find(file); cached != g_cache->end()) {
+        return cached->second;
+    }
+    const auto bytes = ReadFile(file);
+    if (!bytes) {
+        return nullptr;
+    }
+    try {
+        std::shared_ptr<Asset> asset = type.decode(*bytes, path);
+        asset->SetPath(path);
+        return (*g_cache)[file] = asset;
+    } catch (const std::exception& error) {
+        Log::Error(Format("The asset {0} cannot be loaded: {1}", file, error.what()));
+        return nullptr;
+    }
+}
+
+void Resources::Unload(const Asset& asset) {
+    std::erase_if(*g_cache, [&](const auto& entry) { return entry.second.get() == &asset; });
+}
+
+void Resources::UnloadUnused() {
+    // Freeing one asset may let go of others.
+    while (
+        std::erase_if(*g_cache, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+    }
+}
+
+}  // namespace dralm

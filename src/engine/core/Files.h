@@ -1,0 +1,19 @@
+// Whole files in and out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dralm::Files {
+
+bool Exists(const std::string& path);
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::string& path);
+
+/// Writes a temporary file beside the path, syncs it and renames it, so that the path holds the old
+/// or the new bytes whatever happens. Makes missing folders. Throws std::system_error on failure.
+void Replace(const std::string& path, std::string_view bytes);
+
+}  // namespace dralm::Files

@@ -1,0 +1,102 @@
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace dralm {
+namespace {
+
+using CoreTest = EngineTest;
+
+struct Counter : Tracked {
+    void Add(int amount) { total += amount; }
+    int total = 0;
+};
+
+TEST_F(CoreTest, AHandleDoesNotFollowItsSlotToANewObject) {
+    auto first = std::make_unique<Counter>();
+    const Ref<Counter> handle = first.get();
+    first.reset();
+    const Counter second;
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->Add(1), std::logic_error);
+}
+
+TEST_F(CoreTest, AnEventSkipsDeadListenersAndSurvivesThrowingOnes) {
+    Event<int> event;
+    auto doomed = std::make_unique<Counter>();
+    Counter removed;
+    Counter kept;
+    event.Add([&](int) { doomed.reset(); });
+    event.Add(doomed.get(), &Counter::Add);
+    event.Add([](int) { throw std::runtime_error("slip"); });
+    event.Add(&kept, &Counter::Add);
+    event.Add(&removed, &Counter::Add);
+    event.Remove(&removed, &Counter::Add);
+    ExpectError("slip");
+    event.Raise(5);
+    EXPECT_EQ(kept.total, 5);
+    EXPECT_EQ(removed.total, 0);
+}
+
+TEST(FormatTest, PrintsValuesAndRefusesMalformedFormats) {
+    EXPECT_EQ(Format("{1}{{{0:D2}}} {2:d3}", 7, "a", -5), "a{07} -005");
+    EXPECT_EQ(Format("{0} {1} {2} {3}", true, LogKind::Warning, 0.1f, 0.1 + 0.2),
+              "True Warning 0.1 0.3");
+    EXPECT_EQ(Format("{0} {1:F1} {2:00} {3:0.##} {4:x2}", 14.0, -0.01, 3, 2.5, 10),
+              "14 0.0 03 2.5 0a");
+    for (const char* format : {"{1}", "{0", "}", "{x}", "{0:Q}"}) {
+        EXPECT_THROW(Format(format, 1), std::invalid_argument) << format;
+    }
+}
+
+TEST(StringsTest, ParsesWholeTextsAndCutsBetweenCharacters) {
+    EXPECT_EQ(ParseDouble(" +1.5 "), 1.5);
+    for (const char* text : {"", "1,5", "1x", "nan", "1e999"}) {
+        EXPECT_FALSE(ParseDouble(text)) << text;
+    }
+    EXPECT_EQ(Utf16Length("a石😀"), 4);
+    EXPECT_EQ(Utf16Prefix("a石😀", 3), "a石");
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("é😀\xE7\x9F")), "é😀\uFFFD");
+}
+
+TEST(MathTest, FollowsTheAxesAndSaturates) {
+    EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * Axis::Forward, Axis::Right), 1e-5f);
+    EXPECT_LT(glm::distance(ToEuler(FromEuler({50, 200, 10})), Vec3(50, 200, 10)), 1e-3f);
+    EXPECT_LT(glm::distance(ToEuler(LookRotation({1, -1, 0})), Vec3(45, 90, 0)), 1e-3f);
+    EXPECT_NEAR(AngleBetween(RotateTowards(Axis::Forward, -Axis::Forward, 30), Axis::Forward), 30,
+                1e-2);
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(FloorToInt(3.4e38), 2147483647);
+    EXPECT_EQ(RandomSource().Range(4, 4), 4);
+}
+
+TEST(DateTimeTest, KnowsTheCalendar) {
+    const DateTime leapDay = DateTime::Epoch().AddSeconds(1709210096.25);
+    EXPECT_EQ(leapDay.ToString("yyyy-MM-dd HH:mm:ss.fff"), "2024-02-29 12:34:56.250");
+    EXPECT_EQ(leapDay.DayOfYear(), 60);
+    EXPECT_EQ(leapDay.DayOfWeek(), 4);
+    EXPECT_EQ(DateTime::Epoch().Ticks(), 621355968000000000);
+    EXPECT_EQ(leapDay.AddSeconds(1e300).Year(), 9999);
+}
+
+TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileReadsAsEmpty) {
+    Preferences::SetFloat("volume", 1);
+    Preferences::SetString("name", "石头");
+    Restart();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+    EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+    EXPECT_EQ(Preferences::GetString("name"), "石头");
+
+    Files::Replace(App::DataFolder() + "/preferences.json", "{\"name\": ");
+    ExpectError("damaged");
+    Restart();
+    EXPECT_FALSE(Preferences::Has("name"));
+}
+
+}  // namespace
+}  // namespace dralm
