@@ -57,6 +57,10 @@ bool SetActive(Ref<Scene> scene) {
     return true;
 }
 
+void SetActiveOnceLoaded(Ref<Scene> scene) {
+    World::Current().SetNextActiveScene(scene);
+}
+
 Event<Scene&, LoadMode>& Loaded() {
     static PerRun<Event<Scene&, LoadMode>> event;
     return *event;

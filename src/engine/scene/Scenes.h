@@ -61,6 +61,8 @@ Ref<Scene> Find(const std::string& name);
 Ref<Scene> Active();
 /// False for a scene that is not loaded.
 bool SetActive(Ref<Scene> scene);
+/// Makes a scene that is still loading the active one just before its creation hooks.
+void SetActiveOnceLoaded(Ref<Scene> scene);
 
 /// Raised after a scene's creation hooks and before its first runs.
 Event<Scene&, LoadMode>& Loaded();

@@ -123,6 +123,8 @@ void World::Activate(Scene& scene, LoadMode mode) {
         std::vector<Ref<Scene>> others = AllScenes();
         std::erase_if(others, [](const Ref<Scene>& other) { return !other->IsLoaded(); });
         Unload(others);
+    }
+    if (mode == LoadMode::Single || m_nextActive == &scene) {
         m_active = &scene;
     }
     scene.m_loaded = true;

@@ -24,6 +24,7 @@ public:
     Scene& TemplateScene() { return m_templates; }
     Scene& ActiveScene();
     void SetActiveScene(Scene& scene) { m_active = &scene; }
+    void SetNextActiveScene(Ref<Scene> scene) { m_nextActive = scene; }
     std::vector<Ref<Scene>> AllScenes() const;
     RoutineScheduler& Routines() { return m_routines; }
 
@@ -73,6 +74,7 @@ private:
     Scene m_kept{"(kept)"};
     std::vector<std::unique_ptr<Scene>> m_scenes;
     Ref<Scene> m_active;
+    Ref<Scene> m_nextActive;
     std::vector<Request> m_requests;
     RoutineScheduler m_routines;
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "frame/root/GameRoot.h"
+#include "frame/scenes/SceneChangeController.h"
+#include "support/EngineTest.h"
+
+namespace dralm {
+
+/// The real game, from its boot scene.
+class GameTest : public EngineTest {
+protected:
+    /// Runs the start-up and the scene switch that follows it.
+    void Boot() {
+        Scenes::Load("Boot");
+        RunFrames(2);
+        FinishSwitch();
+    }
+
+    void FinishSwitch() {
+        ASSERT_TRUE(RunUntil([] { return !SceneChangeController::IsSwitching(); }));
+    }
+};
+
+}  // namespace dralm
