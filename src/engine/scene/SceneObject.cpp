@@ -29,6 +29,11 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
     return &object;
 }
 
+void SceneObject::SetLayer(int layer) {
+    m_layer = layer & 31;
+    m_transform->Invalidate();
+}
+
 std::string SceneObject::Path() const {
     return m_parent ? m_parent->Path() + "/" + m_name : m_name;
 }

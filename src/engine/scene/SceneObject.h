@@ -34,7 +34,7 @@ public:
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer & 31; }
+    void SetLayer(int layer);
     /// The names from the root down to this object, joined by slashes.
     std::string Path() const;
 

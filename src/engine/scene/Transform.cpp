@@ -89,6 +89,9 @@ void Transform::Invalidate() {
         return;
     }
     m_stale = true;
+    for (MoveWatcher* watcher : m_watchers) {
+        watcher->OnMoved();
+    }
     for (const auto& child : Object().m_children) {
         child->m_transform->Invalidate();
     }

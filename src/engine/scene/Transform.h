@@ -5,6 +5,16 @@
 
 namespace dralm {
 
+/// Hears when an object's pose or layer changes, at least once between two readings of its world
+/// pose. It may only take note.
+class MoveWatcher {
+public:
+    virtual void OnMoved() = 0;
+
+protected:
+    ~MoveWatcher() = default;
+};
+
 /// The pose of a scene object relative to its parent. World values are worked out on demand.
 class Transform final : public Component {
 public:
@@ -50,6 +60,9 @@ public:
     /// Differs from its last value whenever the world pose may have changed.
     std::uint32_t Version() const;
 
+    void AddWatcher(MoveWatcher& watcher) { m_watchers.push_back(&watcher); }
+    void RemoveWatcher(MoveWatcher& watcher) { std::erase(m_watchers, &watcher); }
+
     Ref<Transform> Parent() const { return ParentOrNull(); }
 
 private:
@@ -62,6 +75,7 @@ private:
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale{1, 1, 1};
+    std::vector<MoveWatcher*> m_watchers;
 
     mutable Mat4 m_worldMatrix;
     mutable Quat m_worldRotation;

@@ -1,0 +1,27 @@
+// The sound output. A run is silent until one is opened.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
+
+namespace dralm::Audio {
+
+/// Opens the machine's sound device for this run. False when there is none.
+bool OpenDevice();
+
+/// Opens an output that plays nowhere, and whose mix is read with Capture.
+bool OpenLoopback();
+/// Mixes that much more of the loopback output: left and right samples in turn, full scale being 1.
+std::vector<float> Capture(double seconds);
+
+/// Plays a clip once at a point of the world.
+void PlayAt(const std::shared_ptr<AudioClip>& clip, const Vec3& position, float volume = 1);
+
+/// Raised for each sound that is started, heard or not, with its volume before any distance.
+Event<const AudioClip&, float>& Started();
+
+}  // namespace dralm::Audio

@@ -1,0 +1,176 @@
+#include "engine/navigation/Crowd.h"
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
+
+#include "engine/core/LibraryTime.h"
+#include "engine/scene/Transform.h"
+
+namespace dralm {
+namespace {
+
+/// An object this near to the mesh is pulled onto it, as when a hole opens under its feet.
+constexpr float SnapDistance = 6;
+constexpr float DestinationReach = 100;
+/// Detour sizes its neighbour grid by this. Larger agents work, they only fill more cells.
+constexpr float UsualRadius = 0.5f;
+constexpr float NeighbourRange = 1.5f;  // beyond the agent's own radius
+constexpr float ArrivalDistance = 0.05f;
+
+Vec3 ToVector(const float* values) {
+    return {values[0], values[1], values[2]};
+}
+
+Vec3 Flat(const Vec3& vector) {
+    return {vector.x, 0, vector.z};
+}
+
+}  // namespace
+
+Crowd::Crowd(NavMesh& mesh) : m_mesh(mesh), m_crowd(std::make_unique<dtCrowd>()) {
+    if (!m_crowd->init(Capacity, UsualRadius, &mesh.Detour())) {
+        throw std::bad_alloc();
+    }
+    dtObstacleAvoidanceParams avoidance = *m_crowd->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.horizTime = 0.6f;  // the units are quick, and the field is small
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 1;
+    m_crowd->setObstacleAvoidanceParams(0, &avoidance);
+}
+
+Crowd::~Crowd() = default;
+
+dtCrowdAgent& Crowd::Walker(const NavAgent& agent) const {
+    return *m_crowd->getEditableAgent(agent.m_slot);
+}
+
+bool Crowd::Place(NavAgent& agent) {
+    const Vec3 position = agent.GetTransform().Position();
+    if (agent.m_placedAt == position) {
+        return agent.m_slot >= 0;
+    }
+    Remove(agent);
+    agent.m_placedAt = position;
+    const std::optional<NavPoint> start = m_mesh.Nearest(position, SnapDistance);
+    if (!start) {
+        return false;
+    }
+    dtCrowdAgentParams params{};
+    params.radius = agent.m_radius;
+    params.height = 2;
+    params.collisionQueryRange = agent.m_radius + NeighbourRange;
+    params.pathOptimizationRange = 20;
+    {
+        const LibraryTime::Scope timed;
+        agent.m_slot = m_crowd->addAgent(&start->position.x, &params);
+    }
+    if (agent.m_slot >= 0) {
+        Plan(agent);
+    }
+    return agent.m_slot >= 0;
+}
+
+void Crowd::Remove(NavAgent& agent) {
+    m_crowd->removeAgent(std::exchange(agent.m_slot, -1));
+    agent.m_placedAt.reset();
+}
+
+void Crowd::PlaceAgain(NavAgent& agent) {
+    agent.m_placedAt.reset();
+    Place(agent);
+}
+
+std::optional<NavPoint> Crowd::GoalFor(const Vec3& from, const Vec3& destination) const {
+    const std::optional<NavPoint> goal = m_mesh.Nearest(destination, DestinationReach);
+    const float depth = goal ? glm::length(Flat(goal->position - destination)) : 0;
+    if (depth <= 2 * UsualRadius) {
+        return goal;
+    }
+    // The middle of a building is about as near to its back as to its front.
+    const Vec3 nearer = MoveTowards(destination, from, depth / 2);
+    return m_mesh.Nearest(nearer, DestinationReach);
+}
+
+void Crowd::Plan(NavAgent& agent) {
+    dtCrowdAgent& walker = Walker(agent);
+    const NavPoint start{ToVector(walker.npos), walker.corridor.getFirstPoly()};
+    const std::optional<NavPoint> goal =
+        agent.m_destination ? GoalFor(start.position, *agent.m_destination) : std::nullopt;
+    if (!goal) {
+        m_crowd->resetMoveTarget(agent.m_slot);
+        walker.corridor.reset(start.polygon, walker.npos);
+        return;
+    }
+    const dtPolyRef* known = walker.corridor.getPath();
+    const std::vector<unsigned> corridor =
+        walker.corridor.getLastPoly() == goal->polygon
+            ? std::vector(known, known + walker.corridor.getPathCount())
+            : m_mesh.Corridor(start, *goal);
+    const Vec3 end = m_mesh.EndOf(corridor, *goal);
+    walker.corridor.setCorridor(&end.x, corridor.data(), static_cast<int>(corridor.size()));
+    walker.targetState = DT_CROWDAGENT_TARGET_VALID;
+    walker.targetRef = corridor.back();
+    dtVcopy(walker.targetPos, &end.x);
+}
+
+void Crowd::Advance(const std::vector<NavAgent*>& agents, float seconds) {
+    for (NavAgent* agent : agents) {
+        if (Place(*agent)) {
+            BeforeStep(*agent, seconds);
+        }
+    }
+    {
+        const LibraryTime::Scope timed;
+        m_crowd->update(seconds, nullptr);
+    }
+    for (NavAgent* agent : agents) {
+        if (agent->m_slot >= 0) {
+            AfterStep(*agent, seconds);
+        }
+    }
+}
+
+void Crowd::BeforeStep(const NavAgent& agent, float seconds) const {
+    dtCrowdAgent& walker = Walker(agent);
+    const float left = dtVdist2D(walker.npos, walker.targetPos);
+    const bool walks = walker.targetState == DT_CROWDAGENT_TARGET_VALID && !agent.m_stopped &&
+                       agent.m_speed > 0 &&
+                       left > std::max(agent.m_stoppingDistance, ArrivalDistance);
+    // Slow enough to brake before the goal, and never to step over it.
+    const float braking = std::min(std::sqrt(2 * agent.m_acceleration * left), left / seconds);
+    walker.params.maxSpeed = walks ? std::min(agent.m_speed, braking) : 0;
+    walker.params.maxAcceleration = agent.m_acceleration;
+    walker.params.updateFlags = 0;
+    if (walks) {
+        walker.params.updateFlags = DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        // Alone, an agent has only walls to avoid, and its path does that better.
+        if (agent.m_avoidance && walker.nneis > 0) {
+            walker.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        }
+    }
+    dtVcopy(walker.vel, &agent.m_velocity.x);
+    walker.vel[1] = 0;
+}
+
+void Crowd::AfterStep(NavAgent& agent, float seconds) const {
+    const dtCrowdAgent& walker = Walker(agent);
+    agent.m_velocity = ToVector(walker.vel);
+    agent.m_desiredVelocity = walker.params.maxSpeed > 0 ? ToVector(walker.nvel) : Vec3();
+
+    Transform& transform = agent.GetTransform();
+    transform.SetPosition(ToVector(walker.npos));
+    if (agent.m_angularSpeed > 0 && agent.m_desiredVelocity != Vec3() &&
+        SquaredLength(agent.m_velocity) > 0.01f) {
+        const Vec3 forward = transform.Forward();
+        const float yaw = std::atan2(forward.x, forward.z);
+        const float wanted = std::atan2(agent.m_velocity.x, agent.m_velocity.z);
+        const float most = agent.m_angularSpeed * DegreesToRadians * seconds;
+        const float turn = std::clamp(std::remainder(wanted - yaw, 2 * Pi), -most, most);
+        transform.SetRotation(FromAngleAxis((yaw + turn) * RadiansToDegrees, Axis::Up));
+    }
+    agent.m_placedAt = transform.Position();
+}
+
+}  // namespace dralm

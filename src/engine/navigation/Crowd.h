@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
+
+class dtCrowd;
+struct dtCrowdAgent;
+
+namespace dralm {
+
+/// Moves the agents on one mesh. Paths are planned the moment they are asked for: the meshes are
+/// small, and Detour's own queue would keep an army waiting for seconds.
+class Crowd {
+public:
+    static constexpr int Capacity = 2048;
+
+    explicit Crowd(NavMesh& mesh);
+    ~Crowd();
+
+    /// Makes sure that the agent is in the crowd where its object stands. False when it cannot be.
+    bool Place(NavAgent& agent);
+    void Remove(NavAgent& agent);
+    /// Makes a placed agent head for its destination, or for nowhere.
+    void Plan(NavAgent& agent);
+    /// After the mesh has changed.
+    void PlaceAgain(NavAgent& agent);
+
+    /// All the agents must be running.
+    void Advance(const std::vector<NavAgent*>& agents, float seconds);
+
+private:
+    dtCrowdAgent& Walker(const NavAgent& agent) const;
+    std::optional<NavPoint> GoalFor(const Vec3& from, const Vec3& destination) const;
+    void BeforeStep(const NavAgent& agent, float seconds) const;
+    void AfterStep(NavAgent& agent, float seconds) const;
+
+    NavMesh& m_mesh;
+    std::unique_ptr<dtCrowd> m_crowd;
+};
+
+}  // namespace dralm
