@@ -7,6 +7,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/LibraryTime.h"
 
@@ -206,7 +207,8 @@ std::optional<NavPoint> NavMesh::Search(const Vec3& position, float maxDistance)
     const LibraryTime::Scope timed;
     // Detour looks at every tile in the box that it is given, so the box starts small, and from
     // a far position it reaches no further than the mesh does.
-    const float farthest = glm::distance(position, m_bounds.Center()) + glm::length(m_bounds.Size());
+    const float farthest =
+        glm::distance(position, m_bounds.Center()) + glm::length(m_bounds.Size());
     const float limit = std::min(maxDistance, farthest);
     if (!(glm::distance(position, m_bounds.ClosestPoint(position)) <= limit) ||
         farthest > 100 * glm::length(m_bounds.Size())) {

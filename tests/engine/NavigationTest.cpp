@@ -1,0 +1,147 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/core/Random.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineTest.h"
+
+namespace dralm {
+namespace {
+
+class NavigationTest : public EngineTest {
+protected:
+    /// A wall across the middle, with a gate in it, and a camp on either side.
+    void AddField() {
+        AddScene(R"(
+- {name: Ground, layer: Ground, NavSurface: {}, BoxCollider: {center: [0, -1, 0], size: [64, 2, 34]}}
+- {name: North, layer: Obstacle, position: [0, 1, 11], BoxCollider: {size: [0.1, 2, 12]}}
+- {name: South, layer: Obstacle, position: [0, 1, -11], BoxCollider: {size: [2, 2, 12]}}
+- {name: Rock, layer: Obstacle, position: [-10, 0, 0], SphereCollider: {radius: 2}}
+- {name: Gate, active: false, NavObstacle: {size: [2, 2, 12]}}
+- {name: Camp, position: [12, 0, 0], NavObstacle: {size: 5}})");
+    }
+
+    static Ref<NavAgent> AddAgent(const Vec3& position) {
+        const Ref<NavAgent> agent = SceneObject::Create("Walker")->AddComponent<NavAgent>();
+        agent->GetTransform().SetPosition(position);
+        agent->SetSpeed(10);
+        return agent;
+    }
+
+    static float Distance(Ref<NavAgent> agent, const Vec3& point) {
+        return glm::distance(agent->GetTransform().Position(), point);
+    }
+
+    /// Each agent is given a slightly different destination in every frame.
+    std::vector<Vec3> MarchArmy() {
+        AddField();
+        std::vector<std::pair<Ref<NavAgent>, Vec3>> army;
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 place(i / 20 * 1.3f + 18, 0, i % 20 * 1.5f - 14);
+            army.emplace_back(AddAgent(-place + Random().InsideUnitSphere() * 0.2f), place);
+        }
+        std::vector<Vec3> positions;
+        for (int frame = 0; frame < 900; ++frame) {
+            for (const auto& [agent, place] : army) {
+                agent->SetDestination(place + Vec3(0, 0, frame % 2 * 0.01f));
+            }
+            RunFrames();
+            positions.clear();
+            int moving = 0;
+            for (const auto& [agent, place] : army) {
+                positions.push_back(agent->GetTransform().Position());
+                moving += agent->DesiredVelocity() != Vec3();
+                EXPECT_TRUE(Physics::OverlapSphere(positions.back() + Axis::Up, 0.05f).empty());
+            }
+            EXPECT_TRUE(frame > 0 || moving == 200) << moving << " set off at once";
+        }
+        return positions;
+    }
+};
+
+TEST_F(NavigationTest, AnArmyCrossesTheFieldRoundObstaclesTheSameWayTwice) {
+    const std::vector<Vec3> positions = MarchArmy();
+    for (const Vec3& position : positions) {
+        EXPECT_GT(position.x, 14);
+        EXPECT_NEAR(position.y, 0, 0.001f);
+    }
+    Restart();
+    EXPECT_EQ(MarchArmy(), positions);
+}
+
+TEST_F(NavigationTest, NearestPointsKeepOutOfObstaclesAndWithinReach) {
+    EXPECT_FALSE(Navigation::NearestPoint({}, 100));
+    AddField();
+    EXPECT_LT(glm::distance(*Navigation::NearestPoint({5, 9, 3}, 10), Vec3(5, 0, 3)), 0.001f);
+    EXPECT_FALSE(Navigation::NearestPoint({5, 9, 3}, 8));
+    EXPECT_NEAR(Navigation::NearestPoint({11, 0, 0}, 100)->x, 9, 0.3f);
+    EXPECT_NEAR(Navigation::NearestPoint({90, 0, 3}, 100)->x, 31.5f, 0.3f);
+    EXPECT_FALSE(Navigation::NearestPoint(Vec3(std::numeric_limits<float>::max()), 100));
+}
+
+TEST_F(NavigationTest, ADestinationInsideABuildingLeadsToTheSideThatFacesTheAgent) {
+    AddField();
+    for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+        const Vec3 camp(12, 0, 0);
+        const Ref<NavAgent> agent = AddAgent(camp + side * 9.0f);
+        agent->SetDestination(camp);
+        RunSeconds(2);
+        EXPECT_LT(Distance(agent, camp + side * 3.0f), 0.4f);
+        EXPECT_LT(AngleBetween(agent->GetTransform().Forward(), -side), 15);
+        EXPECT_EQ(agent->Velocity(), Vec3());
+    }
+}
+
+TEST_F(NavigationTest, ObstaclesCloseAndOpenTheWayOfAgentsUnderWay) {
+    AddField();
+    const Vec3 start(-5, 0, 12);
+    const Vec3 goal(5, 0, 12);
+    EXPECT_TRUE(Navigation::FindPath(start, goal).complete);
+    EXPECT_NEAR(Navigation::FindPath(start, goal).Length(), 18.5f, 1);
+
+    const Ref<NavAgent> agent = AddAgent(start);
+    const Ref<NavAgent> bystander = AddAgent({-0.3f, 0, -2});
+    agent->SetDestination(goal);
+    RunFrames(5);
+    Object("Gate").SetActive(true);
+    EXPECT_FALSE(Navigation::FindPath(start, goal).complete);
+    RunSeconds(3);
+    EXPECT_LT(agent->GetTransform().Position().x, 0);
+    EXPECT_LT(bystander->GetTransform().Position().x, -1);
+
+    Destroy(&Object("Gate"));
+    RunSeconds(3);
+    EXPECT_LT(Distance(agent, goal), 0.1f);
+}
+
+TEST_F(NavigationTest, AnAgentObeysStopSpeedVelocityAndWarp) {
+    AddField();
+    const Ref<NavAgent> agent = AddAgent({4, 0, 10});
+    agent->SetDestination({30, 0, 10});
+    RunSeconds(0.5);
+    EXPECT_NEAR(agent->Velocity().x, 10, 0.01f);
+    agent->SetStopped(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(agent->Velocity(), Vec3());
+    const Vec3 stoppedAt = agent->GetTransform().Position();
+
+    agent->SetVelocity({0, 0, 12});
+    RunSeconds(0.5);
+    EXPECT_LT(Distance(agent, stoppedAt + Vec3(0, 0, 1.1f)), 0.1f) << "a push dies down";
+
+    agent->SetStopped(false);
+    agent->GetTransform().SetPosition({28, 0, -10});
+    RunSeconds(3);
+    EXPECT_LT(Distance(agent, {30, 0, 10}), 0.1f) << "a moved agent keeps its destination";
+
+    EXPECT_FALSE(agent->Warp({200, 0, 0}));
+    EXPECT_FALSE(agent->SetDestination({}));
+    EXPECT_TRUE(agent->Warp({-20, 0, 0}));
+    RunSeconds(0.5);
+    EXPECT_LT(Distance(agent, {-20, 0, 0}), 0.001f);
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->IsOnMesh());
+}
+
+}  // namespace
+}  // namespace dralm
