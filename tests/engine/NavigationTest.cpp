@@ -81,7 +81,7 @@ TEST_F(NavigationTest, NearestPointsKeepOutOfObstaclesAndWithinReach) {
 
 TEST_F(NavigationTest, ADestinationInsideABuildingLeadsToTheSideThatFacesTheAgent) {
     AddField();
-    for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+    for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
         const Vec3 camp(12, 0, 0);
         const Ref<NavAgent> agent = AddAgent(camp + side * 9.0f);
         agent->SetDestination(camp);
