@@ -32,8 +32,17 @@ DeviceLanguage LanguageOfLocale(const std::string& locale) {
         }
         return DeviceLanguage::SimplifiedChinese;
     }
+    using enum DeviceLanguage;
+    constexpr std::pair<std::string_view, DeviceLanguage> Codes[] = {
+        {"fr", French},  {"de", German},  {"ja", Japanese}, {"ko", Korean},    {"pt", Portuguese},
+        {"ru", Russian}, {"es", Spanish}, {"th", Thai},     {"vi", Vietnamese}};
+    for (const auto& [code, language] : Codes) {
+        if (locale.substr(0, locale.find_first_of("_-.@")) == code) {
+            return language;
+        }
+    }
     const bool english = locale.starts_with("en") || locale.starts_with("C") || locale == "POSIX";
-    return english ? DeviceLanguage::English : DeviceLanguage::Other;
+    return english ? English : Other;
 }
 
 DeviceLanguage LanguageOfDesktop() {

@@ -7,7 +7,8 @@
 
 namespace dralm {
 
-DRALM_ENUM(DeviceLanguage, English, SimplifiedChinese, TraditionalChinese, Other);
+DRALM_ENUM(DeviceLanguage, English, SimplifiedChinese, TraditionalChinese, French, German, Japanese,
+           Korean, Portuguese, Russian, Spanish, Thai, Vietnamese, Other);
 
 /// Where one run finds and keeps its files.
 struct Environment {

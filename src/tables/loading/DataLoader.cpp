@@ -1,0 +1,21 @@
+#include "tables/loading/DataLoader.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+namespace dralm::DataLoader {
+
+std::string AssetFile(std::string_view tableName) {
+    return Format("Data/{0}{1}", tableName, TextAsset::Extension);
+}
+
+std::optional<std::string> ReadAsset(std::string_view tableName) {
+    return Resources::ReadFile(AssetFile(tableName));
+}
+
+void LogDamaged(std::string_view tableName, const std::exception& error) {
+    Log::Error(Format("can not Deserialize file {0} {1}", tableName, error));
+}
+
+}  // namespace dralm::DataLoader
