@@ -14,8 +14,10 @@ namespace dralm {
 
 static_assert(std::endian::native == std::endian::little);
 
+/// Vectors count too, although they spell out their copying.
 template <class T>
-concept PlainBytes = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>;
+concept PlainBytes =
+    std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T> && !std::is_pointer_v<T>;
 
 class BinaryWriter {
 public:

@@ -97,18 +97,7 @@ DataNode ExpandInstance(const DataNode& path, const DataNode& given, const Templ
     if (depth > DeepestTemplate) {
         path.Fail(Format("the template \"{0}\" contains itself", path.Text()));
     }
-    DataNode source = *found;
-    DataNode arguments = source.Take("params");
-    for (const DataNode& argument : given.Map()) {
-        Argument(arguments, argument.key, argument);
-        arguments.Set(argument.key, argument);
-    }
-    for (const DataNode& argument : arguments.Map()) {
-        if (argument.IsNull()) {
-            path.Fail(Format("the template \"{0}\" needs \"{1}\"", path.Text(), argument.key));
-        }
-    }
-    Substitute(source, arguments);
+    DataNode source = WithArguments(*found, path, given);
     if (!source.Find("name")) {
         source.Set("name", DataNode::FromText(path.Text().substr(path.Text().rfind('/') + 1)));
     }
@@ -127,6 +116,21 @@ DataNode Expand(DataNode object, const TemplateLookup& lookup, int depth) {
 }
 
 }  // namespace
+
+DataNode WithArguments(DataNode source, const DataNode& path, const DataNode& given) {
+    DataNode arguments = source.Take("params");
+    for (const DataNode& argument : given.Map()) {
+        Argument(arguments, argument.key, argument);
+        arguments.Set(argument.key, argument);
+    }
+    for (const DataNode& argument : arguments.Map()) {
+        if (argument.IsNull()) {
+            path.Fail(Format("the template \"{0}\" needs \"{1}\"", path.Text(), argument.key));
+        }
+    }
+    Substitute(source, arguments);
+    return source;
+}
 
 DataNode ExpandScene(const DataNode& scene, const TemplateLookup& lookup) {
     DataNode result = scene;

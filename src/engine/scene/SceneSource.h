@@ -12,6 +12,9 @@ namespace dralm::SceneSource {
 /// Gives the source of the template at a path, or null.
 using TemplateLookup = Callback<const DataNode*(const std::string& path)>;
 
+/// Replaces the parameters of the source at `path` by the given values or their defaults.
+DataNode WithArguments(DataNode source, const DataNode& path, const DataNode& given);
+
 DataNode ExpandScene(const DataNode& scene, const TemplateLookup& lookup);
 
 /// Expands a template with the defaults of its parameters.

@@ -1,0 +1,27 @@
+#include <cstdio>
+#include <random>
+
+#include "engine/platform/Settings.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+
+using namespace dralm;
+
+int main() {
+    try {
+        Engine engine({.environment = Environment::OfDesktop("dralm"),
+                       .seed = std::random_device()()});
+        if (!Scenes::Exists("Boot")) {
+            throw std::runtime_error("the game's assets are missing from " + App::AssetFolder());
+        }
+        Settings::Load();
+        Window window({.title = "Dralm"});
+        Scenes::Load("Boot");
+        window.Run(engine);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Dralm cannot start: %s\n", error.what());
+        return 1;
+    }
+}

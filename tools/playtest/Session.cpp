@@ -1,0 +1,55 @@
+#include "playtest/Session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Files.h"
+
+namespace dralm::playtest {
+
+Session::Session(const SessionOptions& options)
+    : m_options(options),
+      m_dataFolder(std::filesystem::temp_directory_path() / "dralm-playtest-XXXXXX") {
+    if (!mkdtemp(m_dataFolder.data())) {
+        throw std::runtime_error("a temporary folder cannot be made");
+    }
+    Environment environment = Environment::OfDesktop("dralm");
+    environment.dataFolder = m_dataFolder;
+    environment.language = options.language;
+    m_engine.emplace(EngineOptions{environment, options.seed, DateTime(2030, 3, 4, 10)});
+    Screen::SetWindowSize(options.width, options.height);
+    Log::Written().Add(this, [this](const std::string&, const std::string&, LogKind kind) {
+        m_failed = m_failed || kind == LogKind::Error || kind == LogKind::Exception;
+    });
+}
+
+Session::~Session() {
+    m_window.reset();
+    m_engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dataFolder, ignored);
+}
+
+Window& Session::GetWindow() {
+    if (!m_window) {
+        m_window.emplace(WindowOptions{"", m_options.width, m_options.height, true});
+    }
+    return *m_window;
+}
+
+void Session::Show() {
+    m_window.emplace(WindowOptions{"Dralm playtest", m_options.width, m_options.height});
+    m_window->Run(*m_engine);
+}
+
+void Session::RunSeconds(double seconds) {
+    for (int frames = RoundToInt(seconds / FrameTime); frames > 0; --frames) {
+        m_engine->RunFrame(FrameTime);
+    }
+}
+
+void Session::SaveScreenshot(const std::string& file) {
+    Files::Replace(std::filesystem::absolute(file), GetWindow().Screenshot().ToPng());
+}
+
+}  // namespace dralm::playtest

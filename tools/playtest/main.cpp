@@ -1,0 +1,59 @@
+// Drives the real game without a person. Only this file knows the command line.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "playtest/Commands.h"
+
+using namespace dralm;
+using namespace dralm::playtest;
+
+namespace {
+
+void AddSessionOptions(CLI::App& app, SessionOptions& options) {
+    const std::map<std::string, DeviceLanguage> languages{
+        {"en", DeviceLanguage::English},
+        {"zh_CN", DeviceLanguage::SimplifiedChinese},
+        {"zh_TW", DeviceLanguage::TraditionalChinese}};
+    app.add_option("--seed", options.seed, "Of the game's random source");
+    app.add_option_function<std::string>(
+           "--lang",
+           [&options, languages](const std::string& name) { options.language = languages.at(name); },
+           "The device's language")
+        ->check(CLI::IsMember(languages));
+    app.add_option_function<std::pair<int, int>>(
+           "--size",
+           [&options](const std::pair<int, int>& size) {
+               std::tie(options.width, options.height) = size;
+           },
+           "The window's pixels, as WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 8192));
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    CLI::App app("Plays and shows Dralm for its developers. Any logged error fails the run.");
+    app.require_subcommand(1)->fallthrough();
+    SessionOptions session;
+    AddSessionOptions(app, session);
+    int status = 0;
+
+    ViewOptions view;
+    CLI::App& viewCommand = *app.add_subcommand("view", "Opens just some scenes")->alias("shot");
+    viewCommand.add_option("scenes", view.scenes, "Their names")->delimiter(',')->required();
+    viewCommand.add_option("--shot,--out", view.shotFile, "Writes this PNG instead of showing them");
+    viewCommand.add_option("--seconds", view.seconds, "The game time before the picture");
+    viewCommand.add_option("--time", view.timedFrames, "Then times the drawing of so many frames");
+    viewCommand.callback([&] { status = View(session, view); });
+
+    try {
+        app.parse(count, arguments);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dralm-playtest: %s\n", error.what());
+        return 1;
+    }
+    return status;
+}
