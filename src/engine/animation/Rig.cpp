@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Transform.h"
 
@@ -16,7 +15,8 @@ Rig::Rig(SceneObject& root, const Mesh* mesh, bool bonesAreObjects) : m_root(roo
         Node& node = m_nodes.emplace_back();
         node.name = bone.name;
         node.parent = bone.parent;
-        node.rest.position = bone.pivot - (bone.parent >= 0 ? mesh->bones[bone.parent].pivot : Vec3());
+        node.rest.position =
+            bone.pivot - (bone.parent >= 0 ? mesh->bones[bone.parent].pivot : Vec3());
         if (bonesAreObjects) {
             MakeObjectOf(node);
         }
@@ -64,9 +64,6 @@ void Rig::MoveObjects() const {
         }
         if (node.channels & Scale) {
             transform.SetLocalScale(node.rest.scale * node.offset.scale);
-        }
-        if (node.channels & Alpha) {
-            node.object->GetOrAddComponent<CanvasGroup>()->SetAlpha(node.offset.alpha);
         }
     }
 }
