@@ -109,7 +109,7 @@ void Bake::RemoveLeftovers() const {
 }
 
 std::vector<Step>& Steps(Stage stage) {
-    static std::vector<Step> steps[3];
+    static std::vector<Step> steps[static_cast<int>(Stage::Check) + 1];
     return steps[static_cast<int>(stage)];
 }
 

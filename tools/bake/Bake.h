@@ -53,7 +53,7 @@ private:
 };
 
 /// Each stage has an engine of its own, which loads what the stages before it wrote.
-enum class Stage { Write, Pack, Check };
+enum class Stage { Write, Atlas, Pack, Check };
 
 using Step = void (*)(Bake&);
 std::vector<Step>& Steps(Stage stage);
