@@ -158,7 +158,8 @@ TEST_F(CanvasTest, TextWrapsAndShrinksToStayInItsRoom) {
         EXPECT_TRUE(layout.Extent().x <= room.x + 1 && layout.Extent().y <= room.y + 1) << text;
         std::vector<std::string> texts;
         for (const auto& line : layout.lines) {
-            texts.push_back(EncodeUtf8(layout.characters.substr(line.begin, line.end - line.begin)));
+            texts.push_back(
+                EncodeUtf8(layout.characters.substr(line.begin, line.end - line.begin)));
         }
         return Join(texts, "|");
     };

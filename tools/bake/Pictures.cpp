@@ -62,7 +62,8 @@ std::string RunConverter(const std::string& file, float scale) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     pid_t child = 0;
-    const bool started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ) == 0;
+    const bool started =
+        posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
 
@@ -137,7 +138,9 @@ void ConvertPictures(Bake& bake) {
     });
 }
 
-int CellSide(int pixels) { return (pixels + 2 * Padding + 3) / 4 * 4; }
+int CellSide(int pixels) {
+    return (pixels + 2 * Padding + 3) / 4 * 4;
+}
 
 void WritePage(BinaryWriter& writer, const std::vector<Picture*>& pictures) {
     int width = 0;
@@ -164,10 +167,10 @@ void WritePage(BinaryWriter& writer, const std::vector<Picture*>& pictures) {
         const Vec2 corner(picture->x + Padding, picture->y + Padding);
         const Vec2 whole(width, height);
         writer.WriteText(picture->name);
-        writer.Write(SpritePlace{
-            size / picture->scale,
-            picture->border,
-            {(corner + Vec2(0, size.y)) / whole, (corner + Vec2(size.x, 0)) / whole}});
+        writer.Write(
+            SpritePlace{size / picture->scale,
+                        picture->border,
+                        {(corner + Vec2(0, size.y)) / whole, (corner + Vec2(size.x, 0)) / whole}});
     }
 }
 

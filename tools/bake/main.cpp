@@ -23,7 +23,8 @@ int main(int count, char** arguments) {
     Environment environment = Environment::OfDesktop("dralm");
     environment.assetFolder = assets;
     environment.dataFolder = assets + "-cache";
-    for (const bake::Stage stage : {bake::Stage::Write, bake::Stage::Atlas, bake::Stage::Pack, bake::Stage::Check}) {
+    for (const bake::Stage stage :
+         {bake::Stage::Write, bake::Stage::Atlas, bake::Stage::Pack, bake::Stage::Check}) {
         if (bake.Failed()) {
             break;
         }

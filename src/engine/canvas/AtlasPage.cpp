@@ -41,7 +41,8 @@ const Texture* AtlasPage::GetTexture() {
         std::uint8_t* pixel = pixels.bytes.data();
         const std::uint8_t* end = pixel + pixels.bytes.size();
         for (std::size_t at = 0; at + PixelSize < m_runs.size(); at += 1 + PixelSize) {
-            for (int count = static_cast<std::uint8_t>(m_runs[at]); count > 0 && pixel < end; --count) {
+            for (int count = static_cast<std::uint8_t>(m_runs[at]); count > 0 && pixel < end;
+                 --count) {
                 std::memcpy(pixel, &m_runs[at + 1], PixelSize);
                 pixel += PixelSize;
             }

@@ -11,7 +11,9 @@ namespace dralm {
 
 DRALM_COMPONENT(Canvas);
 
-void Canvas::Describe(Fields& fields) { fields("order", m_order); }
+void Canvas::Describe(Fields& fields) {
+    fields("order", m_order);
+}
 
 float Canvas::PixelsPerUnit() {
     const Vec2 ratio = Screen::Size() / ReferenceSize;
@@ -37,7 +39,7 @@ Area Canvas::ScreenArea(const SceneObject& object) {
         return WorldToScreen(object.GetTransform().ToWorld(Vec3(local.At(fraction), 0)));
     };
     Area area{onScreen({0, 0}), onScreen({0, 0})};
-    for (const Vec2 corner : {onScreen({1, 0}), onScreen({0, 1}), onScreen({1, 1})}) {
+    for (const Vec2& corner : {onScreen({1, 0}), onScreen({0, 1}), onScreen({1, 1})}) {
         area = {glm::min(area.min, corner), glm::max(area.max, corner)};
     }
     return area;
@@ -55,12 +57,20 @@ bool Canvas::CanPress(const SceneObject& control) {
            hit.interactable && (!own || own->Interactable());
 }
 
-bool Canvas::IsPointerOverUI() { return static_cast<bool>(HitTest(Input::PointerPosition())); }
+bool Canvas::IsPointerOverUI() {
+    return static_cast<bool>(HitTest(Input::PointerPosition()));
+}
 
-void Canvas::UpdateLayout() { CanvasSystem::Current().UpdateLayout(); }
+void Canvas::UpdateLayout() {
+    CanvasSystem::Current().UpdateLayout();
+}
 
-void Canvas::OnActivate() { CanvasSystem::Current().canvases.emplace_back(this); }
+void Canvas::OnActivate() {
+    CanvasSystem::Current().canvases.emplace_back(this);
+}
 
-void Canvas::OnDeactivate() { std::erase(CanvasSystem::Current().canvases, this); }
+void Canvas::OnDeactivate() {
+    std::erase(CanvasSystem::Current().canvases, this);
+}
 
 }  // namespace dralm

@@ -19,6 +19,8 @@ void CanvasGroup::Modify(CanvasState& state) const {
     state.takesPointer &= m_blocksPointer;
 }
 
-void RectMask::Modify(CanvasState& state) const { state.ClipTo(Canvas::ScreenArea(Object())); }
+void RectMask::Modify(CanvasState& state) const {
+    state.ClipTo(Canvas::ScreenArea(Object()));
+}
 
 }  // namespace dralm

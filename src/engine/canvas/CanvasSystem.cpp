@@ -81,7 +81,9 @@ CanvasSystem::CanvasSystem() {
     Drawing::Overlay().Add(this, &CanvasSystem::Draw);
 }
 
-CanvasSystem& CanvasSystem::Current() { return *g_system; }
+CanvasSystem& CanvasSystem::Current() {
+    return *g_system;
+}
 
 template <class Visit> void CanvasSystem::Walk(Visit visit) const {
     std::vector<Ref<Canvas>> sorted = canvases;
@@ -117,7 +119,8 @@ CanvasSystem::Hit CanvasSystem::HitTest(Vec2 pixels) const {
             return;
         }
         bool solid = Handles<PointerHandler>(object);
-        ForEachRunning<Graphic>(object, [&](Graphic& graphic) { solid |= graphic.BlocksPointer(); });
+        ForEachRunning<Graphic>(object,
+                                [&](Graphic& graphic) { solid |= graphic.BlocksPointer(); });
         if (solid && Covers(object, pixels)) {
             hit = {&object, state.interactable};
         }
@@ -152,8 +155,7 @@ void CanvasSystem::Draw(DrawList& list) {
     m_afterimages.DrawBelow(std::numeric_limits<int>::max(), list);
 }
 
-void CanvasSystem::DrawGraphic(Graphic& graphic, const CanvasState& state,
-               DrawList& list) {
+void CanvasSystem::DrawGraphic(Graphic& graphic, const CanvasState& state, DrawList& list) {
     const Mat4& matrix = graphic.GetTransform().WorldMatrix();
     const float scale = Canvas::PixelsPerUnit() * state.zoom;
     const Vec2 right = Vec2(matrix[0]) * scale;
@@ -165,9 +167,9 @@ void CanvasSystem::DrawGraphic(Graphic& graphic, const CanvasState& state,
     const bool tinted = state.tint != Color();
     m_triangles.clear();
     for (const CanvasVertex& vertex : graphic.Mesh().vertices) {
-        m_triangles.push_back({Vec3(origin + right * vertex.position.x + up * vertex.position.y, 0),
-                           vertex.uv,
-                           tinted ? Color32(vertex.color.ToColor() * state.tint) : vertex.color});
+        m_triangles.push_back(
+            {Vec3(origin + right * vertex.position.x + up * vertex.position.y, 0), vertex.uv,
+             tinted ? Color32(vertex.color.ToColor() * state.tint) : vertex.color});
     }
     DrawStyle style{graphic.MainTexture()};
     style.gray = state.grey || graphic.Material() == GraphicMaterial::Grey;

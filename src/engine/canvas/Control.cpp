@@ -16,9 +16,13 @@ PerRun<Event<>> g_anyClicked;
 
 }  // namespace
 
-void Control::Describe(Fields& fields) { fields("interactable", m_interactable); }
+void Control::Describe(Fields& fields) {
+    fields("interactable", m_interactable);
+}
 
-Event<>& Control::AnyClicked() { return *g_anyClicked; }
+Event<>& Control::AnyClicked() {
+    return *g_anyClicked;
+}
 
 void Pressable::Describe(Fields& fields) {
     Control::Describe(fields);
@@ -41,7 +45,9 @@ void Pressable::Modify(CanvasState& state) const {
     }
 }
 
-void Pressable::OnPointerDown(const PointerEvent&) { m_held = Interactable(); }
+void Pressable::OnPointerDown(const PointerEvent&) {
+    m_held = Interactable();
+}
 
 void Pressable::OnPointerUp(const PointerEvent&) {
     if (std::exchange(m_held, false)) {
@@ -56,6 +62,8 @@ void Pressable::OnPointerClick(const PointerEvent&) {
     }
 }
 
-void Pressable::OnDeactivate() { m_held = false; }
+void Pressable::OnDeactivate() {
+    m_held = false;
+}
 
 }  // namespace dralm

@@ -20,10 +20,12 @@ public:
 class Afterimages {
 public:
     void BeginFrame();
-    void Record(const CanvasState& state, const DrawStyle& style, std::span<const DrawVertex> triangles);
+    void Record(const CanvasState& state, const DrawStyle& style,
+                std::span<const DrawVertex> triangles);
     /// Marks a picture as still on show.
     void Renew(const CanvasState& state);
-    /// Draws those that are fading, on canvases below that order, and were not yet drawn this frame.
+    /// Draws those that are fading, on canvases below that order, and were not yet drawn this
+    /// frame.
     void DrawBelow(int order, DrawList& list);
 
 private:

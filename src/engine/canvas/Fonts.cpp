@@ -5,7 +5,8 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftstroke.h>
 #include <map>
-#include <optional>
+#include <algorithm>
+#include <utility>
 #include <tuple>
 
 #include "engine/core/PerRun.h"
@@ -202,8 +203,12 @@ GlyphPicture Picture(const FontChoice& font, char32_t character, float size, flo
                         RoundToInt(outline * Subpixels));
 }
 
-const Texture* GlyphTexture() { return g_sheet->GetTexture(); }
+const Texture* GlyphTexture() {
+    return g_sheet->GetTexture();
+}
 
-int Generation() { return g_sheet->Generation(); }
+int Generation() {
+    return g_sheet->Generation();
+}
 
 }  // namespace dralm::Fonts

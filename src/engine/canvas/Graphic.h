@@ -28,7 +28,8 @@ struct CanvasMesh {
 
 DRALM_ENUM(GraphicMaterial, Default, Grey);
 
-/// Base of what a canvas draws. It fills its object's rectangle and keeps its mesh until it changes.
+/// Base of what a canvas draws. It fills its object's rectangle and keeps its mesh until it
+/// changes.
 class Graphic : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -85,7 +85,8 @@ void Image::AddFilled(CanvasMesh& mesh, const Area& area, const Area& uv) const 
     if (m_fillMethod == FillMethod::Radial) {
         constexpr float Octant = 0.125f;
         for (float from = 0; from < amount; from += Octant) {
-            for (const Vec2 at : {Vec2(0.5f), OnRim(from), OnRim(std::min(from + Octant, amount))}) {
+            for (const Vec2& at :
+                 {Vec2(0.5f), OnRim(from), OnRim(std::min(from + Octant, amount))}) {
                 mesh.vertices.push_back({area.At(at), uv.At(at), GetColor()});
             }
         }

@@ -11,7 +11,9 @@
 namespace dralm {
 namespace {
 
-int CountCharacters(const std::string& text) { return static_cast<int>(DecodeUtf8(text).size()); }
+int CountCharacters(const std::string& text) {
+    return static_cast<int>(DecodeUtf8(text).size());
+}
 
 }  // namespace
 

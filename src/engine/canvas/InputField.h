@@ -42,7 +42,7 @@ private:
     Ref<Rect> m_caret;
 
     bool m_editing = false;
-    int m_cursor = 0;  // in characters
+    int m_cursor = 0;        // in characters
     int m_beganInFrame = 0;  // the press of that frame does not end it
     double m_blinkStart = 0;
 };

@@ -10,9 +10,13 @@ DRALM_COMPONENT(ColumnLayout);
 DRALM_COMPONENT(GridLayout);
 DRALM_COMPONENT(FitText);
 
-void LayoutRule::OnActivate() { CanvasSystem::Current().layoutRules.emplace_back(this); }
+void LayoutRule::OnActivate() {
+    CanvasSystem::Current().layoutRules.emplace_back(this);
+}
 
-void LayoutRule::OnDeactivate() { std::erase(CanvasSystem::Current().layoutRules, this); }
+void LayoutRule::OnDeactivate() {
+    std::erase(CanvasSystem::Current().layoutRules, this);
+}
 
 void LayoutGroup::Describe(Fields& fields) {
     fields("spacing", m_spacing);
@@ -104,7 +108,9 @@ Vec2 GridLayout::Flow(const std::vector<Rect*>& children, Vec2 room, std::vector
     return extent;
 }
 
-void FitText::Describe(Fields& fields) { fields("maxWidth", m_maxWidth); }
+void FitText::Describe(Fields& fields) {
+    fields("maxWidth", m_maxWidth);
+}
 
 void FitText::Measure() {
     const Ref<Text> text = GetComponent<Text>();

@@ -78,16 +78,22 @@ Vec2 Rect::Pivot() const {
     return {span.x == 0 ? along(anchor.x) : 0.5f, span.y == 0 ? along(anchor.y) : 0.5f};
 }
 
-void Rect::SetPivot(Vec2 pivot) { m_pivot = pivot; }
+void Rect::SetPivot(Vec2 pivot) {
+    m_pivot = pivot;
+}
 
-void Rect::SetMargin(const Insets& margin) { m_margin = margin; }
+void Rect::SetMargin(const Insets& margin) {
+    m_margin = margin;
+}
 
 void Rect::ClearOffsets() {
     m_margin = {};
     SetAnchoredPosition({});
 }
 
-void Rect::Place() { SetAnchoredPosition(AnchoredPosition()); }
+void Rect::Place() {
+    SetAnchoredPosition(AnchoredPosition());
+}
 
 void Rect::OnActivate() {
     CanvasSystem::Current().rects.emplace_back(this);
@@ -96,7 +102,9 @@ void Rect::OnActivate() {
     Place();
 }
 
-void Rect::OnDeactivate() { std::erase(CanvasSystem::Current().rects, this); }
+void Rect::OnDeactivate() {
+    std::erase(CanvasSystem::Current().rects, this);
+}
 
 Area Rect::ParentArea() const {
     if (const SceneObject* parent = Object().Parent().Get(); parent != m_knownParent) {

@@ -29,9 +29,13 @@ void ScrollView::Validate() {
     }
 }
 
-void ScrollView::Modify(CanvasState& state) const { state.ClipTo(Canvas::ScreenArea(Object())); }
+void ScrollView::Modify(CanvasState& state) const {
+    state.ClipTo(Canvas::ScreenArea(Object()));
+}
 
-float ScrollView::Offset() const { return Along(m_content->AnchoredPosition()); }
+float ScrollView::Offset() const {
+    return Along(m_content->AnchoredPosition());
+}
 
 void ScrollView::SetOffset(float offset) {
     m_speed = 0;
@@ -56,9 +60,13 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     MoveTo(Lerp(std::clamp(wanted, 0.0f, LongestOffset()), wanted, Overstretch));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { m_dragging = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    m_dragging = false;
+}
 
-void ScrollView::OnWheel(float notches) { SetOffset(Offset() - notches * WheelStep); }
+void ScrollView::OnWheel(float notches) {
+    SetOffset(Offset() - notches * WheelStep);
+}
 
 void ScrollView::OnLateFrame() {
     const float seconds = Time::UnscaledDelta();

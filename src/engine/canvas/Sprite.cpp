@@ -15,7 +15,9 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string
     return sprite;
 }
 
-const Texture* Sprite::GetTexture() const { return page->GetTexture(); }
+const Texture* Sprite::GetTexture() const {
+    return page->GetTexture();
+}
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(std::string_view bytes, const std::string& path) {
     auto atlas = std::make_shared<SpriteAtlas>();

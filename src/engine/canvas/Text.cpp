@@ -41,7 +41,9 @@ Vec2 Text::PreferredSize(float width) const {
     return TextLayout(m_text, m_style, {width, std::numeric_limits<float>::max()}).Extent();
 }
 
-TextLayout Text::Layout() const { return {m_text, m_style, Rect::Of(Object()).Size()}; }
+TextLayout Text::Layout() const {
+    return {m_text, m_style, Rect::Of(Object()).Size()};
+}
 
 Area Text::CaretArea(int index) const {
     const TextLayout layout = Layout();
@@ -52,11 +54,14 @@ Area Text::CaretArea(int index) const {
     const auto [begin, end, width] = layout.lines[line];
     const auto first = layout.advances.begin();
     Vec2 top = LineStart(layout, line, Rect::Of(Object()), m_align.min);
-    top.x += layout.size * std::accumulate(first + begin, first + std::clamp(index, begin, end), 0.0f);
+    top.x +=
+        layout.size * std::accumulate(first + begin, first + std::clamp(index, begin, end), 0.0f);
     return {top - Vec2(0, layout.size), top};
 }
 
-const Texture* Text::MainTexture() const { return Fonts::GlyphTexture(); }
+const Texture* Text::MainTexture() const {
+    return Fonts::GlyphTexture();
+}
 
 void Text::PopulateMesh(CanvasMesh& mesh, const Area& area) {
     const float scale = m_meshPixelsPerUnit = Canvas::PixelsPerUnit();
@@ -69,9 +74,11 @@ void Text::PopulateMesh(CanvasMesh& mesh, const Area& area) {
             Vec2 pen = LineStart(layout, line, area, m_align.min);
             pen.y -= Baseline * layout.size;
             for (int i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
-                const GlyphPicture glyph = Fonts::Picture(m_style.font, layout.characters[i],
-                                                          layout.size * scale, outline * shrunk * scale);
-                const Vec2 at = glm::round(pen * scale) - Vec2(0, std::round(drop * shrunk * scale));
+                const GlyphPicture glyph =
+                    Fonts::Picture(m_style.font, layout.characters[i], layout.size * scale,
+                                   outline * shrunk * scale);
+                const Vec2 at =
+                    glm::round(pen * scale) - Vec2(0, std::round(drop * shrunk * scale));
                 mesh.AddQuad({(at + glyph.pixels.min) / scale, (at + glyph.pixels.max) / scale},
                              glyph.uv, color);
                 pen.x += layout.advances[i] * layout.size;
@@ -89,7 +96,8 @@ void Text::PopulateMesh(CanvasMesh& mesh, const Area& area) {
 }
 
 bool Text::IsMeshOutdated() const {
-    return m_meshPixelsPerUnit != Canvas::PixelsPerUnit() || m_meshGeneration != Fonts::Generation();
+    return m_meshPixelsPerUnit != Canvas::PixelsPerUnit() ||
+           m_meshGeneration != Fonts::Generation();
 }
 
 }  // namespace dralm

@@ -1,5 +1,6 @@
 #include "engine/canvas/TextLayout.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/core/Strings.h"
@@ -10,7 +11,9 @@ namespace {
 constexpr float SmallestSize = 8;
 constexpr float Tolerance = 0.01f;  // so that a text fits into the size that it asked for
 
-bool IsChinese(char32_t character) { return character >= 0x2E80; }
+bool IsChinese(char32_t character) {
+    return character >= 0x2E80;
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view NeverFirst = U"，。、：；！？）」』》”…%,.:;!?)";

@@ -27,7 +27,9 @@ void Toggle::OnCreate() {
     TurnOthersOff();
 }
 
-void Toggle::OnClick() { SetIsOn(!m_isOn || Group()); }
+void Toggle::OnClick() {
+    SetIsOn(!m_isOn || Group());
+}
 
 void Toggle::ShowState() const {
     if (m_whenOn) {

@@ -113,21 +113,37 @@ PerRun<State> g_state;
 
 }  // namespace
 
-Vec2 PointerPosition() { return g_state->position; }
+Vec2 PointerPosition() {
+    return g_state->position;
+}
 
-Vec2 PressPosition() { return g_state->pressPosition; }
+Vec2 PressPosition() {
+    return g_state->pressPosition;
+}
 
-bool PointerDown() { return g_state->now.down; }
+bool PointerDown() {
+    return g_state->now.down;
+}
 
-bool PointerHeld() { return g_state->held; }
+bool PointerHeld() {
+    return g_state->held;
+}
 
-bool PointerUp() { return g_state->now.up; }
+bool PointerUp() {
+    return g_state->now.up;
+}
 
-bool PointerCancelled() { return g_state->now.cancelled; }
+bool PointerCancelled() {
+    return g_state->now.cancelled;
+}
 
-const std::vector<Touch>& Touches() { return g_state->touches; }
+const std::vector<Touch>& Touches() {
+    return g_state->touches;
+}
 
-float Wheel() { return g_state->now.wheel; }
+float Wheel() {
+    return g_state->now.wheel;
+}
 
 bool BackPressed() {
     return std::ranges::any_of(Keystrokes(), [](const Keystroke& stroke) {
@@ -135,25 +151,41 @@ bool BackPressed() {
     });
 }
 
-const std::vector<Keystroke>& Keystrokes() { return g_state->now.keystrokes; }
+const std::vector<Keystroke>& Keystrokes() {
+    return g_state->now.keystrokes;
+}
 
-const std::string& Composition() { return g_state->composition; }
+const std::string& Composition() {
+    return g_state->composition;
+}
 
-TextRequest& TextEntry() { return g_state->textEntry; }
+TextRequest& TextEntry() {
+    return g_state->textEntry;
+}
 
-void PostPointerDown(Vec2 position) { g_state->posted.push_back({{}, TouchPhase::Began, position}); }
+void PostPointerDown(Vec2 position) {
+    g_state->posted.push_back({{}, TouchPhase::Began, position});
+}
 
-void PostPointerMove(Vec2 position) { g_state->posted.push_back({{}, TouchPhase::Moved, position}); }
+void PostPointerMove(Vec2 position) {
+    g_state->posted.push_back({{}, TouchPhase::Moved, position});
+}
 
-void PostPointerUp(Vec2 position) { g_state->posted.push_back({{}, TouchPhase::Ended, position}); }
+void PostPointerUp(Vec2 position) {
+    g_state->posted.push_back({{}, TouchPhase::Ended, position});
+}
 
 void PostTouch(int finger, TouchPhase phase, Vec2 position) {
     g_state->posted.push_back({finger, phase, position});
 }
 
-void PostWheel(float notches) { g_state->next.wheel += notches; }
+void PostWheel(float notches) {
+    g_state->next.wheel += notches;
+}
 
-void PostKey(Key key) { g_state->next.keystrokes.push_back({"", key}); }
+void PostKey(Key key) {
+    g_state->next.keystrokes.push_back({"", key});
+}
 
 void PostText(std::string text) {
     g_state->composition.clear();
@@ -162,6 +194,8 @@ void PostText(std::string text) {
     }
 }
 
-void PostComposition(std::string text) { g_state->composition = std::move(text); }
+void PostComposition(std::string text) {
+    g_state->composition = std::move(text);
+}
 
 }  // namespace dralm::Input

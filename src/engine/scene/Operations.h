@@ -28,10 +28,11 @@ public:
             return;
         }
         m_binders.emplace_back([self, method]([[maybe_unused]] const DataNode& argument) {
-            return Action(self,
-                          [self, method, ... values = ReadAs<std::decay_t<Argument>>(argument)] {
-                              (self->*method)(values...);
-                          });
+            [[maybe_unused]] const FieldScope scope{&self->Object()};
+            return Action(
+                self, [self, method, ... values = ReadAs<std::decay_t<Argument>>(argument, scope)] {
+                    (self->*method)(values...);
+                });
         });
     }
 

@@ -26,7 +26,8 @@ void LocalizationTextHandler::UpdateText(Text& target) {
     if (const auto* entry = TolvarLabelFont::GetFontColor(static_cast<EFontColor>(m_fontColor))) {
         target.SetColor(entry->color);
     }
-    if (const auto* entry = TolvarLabelFont::GetEffectColor(static_cast<EFontEffect>(m_fontOutline))) {
+    if (const auto* entry =
+            TolvarLabelFont::GetEffectColor(static_cast<EFontEffect>(m_fontOutline))) {
         m_EffectColor = entry->color;
     }
     UpdateLanguageFont();

@@ -39,7 +39,9 @@ void TextEx::OnCreate() {
     TolvarTextManager::Instance().RegisterText(this);
 }
 
-void TextEx::OnDestroy() { TolvarTextManager::Instance().UnregisterText(this); }
+void TextEx::OnDestroy() {
+    TolvarTextManager::Instance().UnregisterText(this);
+}
 
 void TextEx::PopulateMesh(CanvasMesh& mesh, const Area& area) {
     Text::PopulateMesh(mesh, area);
@@ -53,7 +55,8 @@ void TextEx::ShowOrigin() {
     SetTraditional(TolvarTextLocalization::Language() == LANGUAGE::TRADITIONAL_CHINESE);
 }
 
-void TextHelper::SetFormat(Ref<Text> label, const std::string& format, std::vector<FormatArg> args) {
+void TextHelper::SetFormat(Ref<Text> label, const std::string& format,
+                           std::vector<FormatArg> args) {
     if (const Ref<TextEx> translating = label.As<TextEx>()) {
         translating->SetFormat(format, std::move(args));
     } else {

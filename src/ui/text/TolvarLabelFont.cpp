@@ -11,7 +11,8 @@ std::vector<PaletteColor<Id>> MakePalette(std::initializer_list<std::uint32_t> c
     std::vector<PaletteColor<Id>> palette;
     for (const std::uint32_t rgb : colors) {
         const int id = static_cast<int>(palette.size()) + 1;
-        palette.emplace_back(static_cast<Id>(id), EnumName(static_cast<Names>(id)), Color::FromHex(rgb));
+        palette.emplace_back(static_cast<Id>(id), EnumName(static_cast<Names>(id)),
+                             Color::FromHex(rgb));
     }
     return palette;
 }
@@ -25,12 +26,16 @@ const Entry* Find(const std::vector<Entry>& entries, Id id, Id Entry::*key) {
 }  // namespace
 
 const std::vector<DefaultColorFont>& FontColorArr() {
-    static const auto palette = MakePalette<EFontColor, EFontColorCN>({0xFFFFFF, 0x4E4C4A, 0x696969, 0xFF9001, 0xFFECB9, 0xEAB010, 0x6EB2DF, 0x48D922, 0xE92114, 0x71FF46, 0xFF9CEE, 0xEDA858, 0xFF7E7E, 0xFEDE61});
+    static const auto palette = MakePalette<EFontColor, EFontColorCN>(
+        {0xFFFFFF, 0x4E4C4A, 0x696969, 0xFF9001, 0xFFECB9, 0xEAB010, 0x6EB2DF, 0x48D922, 0xE92114,
+         0x71FF46, 0xFF9CEE, 0xEDA858, 0xFF7E7E, 0xFEDE61});
     return palette;
 }
 
 const std::vector<DefaultColorFontEffect>& FontEffectArr() {
-    static const auto palette = MakePalette<EFontEffect, EFontEffectCN>({0x3E2E1D, 0x000000, 0xFFFFFF, 0x890000, 0x523416, 0x0C570C, 0x581059, 0x2A4761, 0xFFFFFF, 0x431308, 0x4B1605, 0x000000, 0x111111});
+    static const auto palette = MakePalette<EFontEffect, EFontEffectCN>(
+        {0x3E2E1D, 0x000000, 0xFFFFFF, 0x890000, 0x523416, 0x0C570C, 0x581059, 0x2A4761, 0xFFFFFF,
+         0x431308, 0x4B1605, 0x000000, 0x111111});
     return palette;
 }
 
@@ -48,10 +53,16 @@ const std::vector<DefaultSize>& FontSizeArr() {
     return sizes;
 }
 
-const DefaultColorFont* GetFontColor(EFontColor id) { return Find(FontColorArr(), id, &DefaultColorFont::colorType); }
+const DefaultColorFont* GetFontColor(EFontColor id) {
+    return Find(FontColorArr(), id, &DefaultColorFont::colorType);
+}
 
-const DefaultColorFontEffect* GetEffectColor(EFontEffect id) { return Find(FontEffectArr(), id, &DefaultColorFontEffect::colorType); }
+const DefaultColorFontEffect* GetEffectColor(EFontEffect id) {
+    return Find(FontEffectArr(), id, &DefaultColorFontEffect::colorType);
+}
 
-const DefaultSize* GetFontSize(EFontSize id) { return Find(FontSizeArr(), id, &DefaultSize::e); }
+const DefaultSize* GetFontSize(EFontSize id) {
+    return Find(FontSizeArr(), id, &DefaultSize::e);
+}
 
 }  // namespace dralm::TolvarLabelFont

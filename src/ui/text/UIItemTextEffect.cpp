@@ -29,7 +29,7 @@ void AddOffsetCopy(CanvasMesh& mesh, std::size_t count, Color color, Vec2 offset
 
 void AddOutlineCopies(CanvasMesh& mesh, std::size_t count, Color color, Vec2 distance) {
     mesh.vertices.reserve(mesh.vertices.size() + 4 * count);
-    for (const Vec2 signs : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+    for (const Vec2& signs : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
         AddOffsetCopy(mesh, count, color, distance * signs);
     }
 }

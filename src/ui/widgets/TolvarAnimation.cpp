@@ -6,7 +6,8 @@
 namespace dralm {
 namespace {
 
-constexpr const char* BrokenClip = "[TolvarAnimation] 检查！做东西太随意！Animation都是坏的，clip有问题！";
+constexpr const char* BrokenClip =
+    "[TolvarAnimation] 检查！做东西太随意！Animation都是坏的，clip有问题！";
 
 }  // namespace
 
@@ -37,9 +38,13 @@ void TolvarAnimation::Play(PlayMode mode, std::string clipname) {
     Debugger::LogError("[TolvarAnimation] 请检查：没选模式，正播还是反播啊，或者不播");
 }
 
-void TolvarAnimation::PlayForward(const std::string& clip) { Run("PlayForward", clip, PlayMode::Forward); }
+void TolvarAnimation::PlayForward(const std::string& clip) {
+    Run("PlayForward", clip, PlayMode::Forward);
+}
 
-void TolvarAnimation::PlayBackward(const std::string& clip) { Run("PlayBackward", clip, PlayMode::Backward); }
+void TolvarAnimation::PlayBackward(const std::string& clip) {
+    Run("PlayBackward", clip, PlayMode::Backward);
+}
 
 void TolvarAnimation::Pause(const std::string& clip) {
     if (const Ref<ClipState> state = StateFor("Pause", clip)) {

@@ -25,7 +25,9 @@ void UILanguageButton::ChangeLanguage() {
     }
 }
 
-bool UILanguageButton::IsSelected() const { return m_language == TolvarTextLocalization::Language(); }
+bool UILanguageButton::IsSelected() const {
+    return m_language == TolvarTextLocalization::Language();
+}
 
 void UILanguageButton::OnFirstRun() {
     m_button->GetButton()->onClick.Add(this, &UILanguageButton::ChangeLanguage);
@@ -52,7 +54,9 @@ void TolvarLanguage::UpdateLanguage() {
     m_languagePanel->SetActive(false);
 }
 
-void TolvarLanguage::OnCreate() { CommonHelper::SetObjActive(m_languagePanel, false); }
+void TolvarLanguage::OnCreate() {
+    CommonHelper::SetObjActive(m_languagePanel, false);
+}
 
 void TolvarLanguage::OnStart() {
     if (!isComponentValid(m_curLanguageBtn) || !isComponentValid(m_languagePanel)) {
@@ -64,7 +68,8 @@ void TolvarLanguage::OnStart() {
         }
         button->m_tolvarLanguage = this;
     }
-    m_curLanguageBtn->m_button->GetButton()->onClick.Add(this, &TolvarLanguage::OnClicked_ToggleLanguages);
+    m_curLanguageBtn->m_button->GetButton()->onClick.Add(
+        this, &TolvarLanguage::OnClicked_ToggleLanguages);
     UpdateLanguage();
 }
 

@@ -61,11 +61,15 @@ void TolvarPolygon::PopulateMesh(CanvasMesh& mesh, const Area& area) {
     Vec2 lastInner;
     for (int i = 0; i <= sides; ++i) {
         const float reach = -pivot * size * VerticesDistances[i];
-        const float angle = (static_cast<float>(i) * 360 / static_cast<float>(sides) + rotation) * DegreesToRadians;
+        const float angle =
+            (static_cast<float>(i) * 360 / static_cast<float>(sides) + rotation) * DegreesToRadians;
         const Vec2 direction(std::cos(angle), std::sin(angle));
         const Vec2 outer = direction * reach;
         const Vec2 inner = fill ? Vec2() : direction * (ring + reach);
-        mesh.AddQuad({{{lastOuter, {0, 0}, color}, {outer, {0, 1}, color}, {inner, {1, 1}, color}, {lastInner, {1, 0}, color}}});
+        mesh.AddQuad({{{lastOuter, {0, 0}, color},
+                       {outer, {0, 1}, color},
+                       {inner, {1, 1}, color},
+                       {lastInner, {1, 0}, color}}});
         lastOuter = outer;
         lastInner = inner;
     }

@@ -20,7 +20,8 @@ void TolvarRollingNumber::UpdateNumber(double target) {
     m_roll.Stop();  // one that has arrived may still be in its last wait
     m_targetNumber = target;
     m_numberDiff = target - m_curNumber;
-    m_rollingSpeed = m_duration > 0 ? m_numberDiff / (m_duration / m_rollingDuration) : m_numberDiff;
+    m_rollingSpeed =
+        m_duration > 0 ? m_numberDiff / (m_duration / m_rollingDuration) : m_numberDiff;
     if (Object().IsActiveInHierarchy()) {
         m_roll = StartRoutine(Roll());
     }

@@ -11,9 +11,13 @@ DRALM_COMPONENT(TolvarCanvas);
 DRALM_COMPONENT(TolvarMask);
 DRALM_COMPONENT(TolvarLoading);
 
-void TolvarCanvas::Describe(Fields& fields) { fields("m_fullScreen", m_fullScreen); }
+void TolvarCanvas::Describe(Fields& fields) {
+    fields("m_fullScreen", m_fullScreen);
+}
 
-Ref<Canvas> TolvarCanvas::GetCanvas() { return Element(m_canvas, UIElementType::Canvas); }
+Ref<Canvas> TolvarCanvas::GetCanvas() {
+    return Element(m_canvas, UIElementType::Canvas);
+}
 
 void TolvarCanvas::FullScreen() {
     if (!m_rectTransform) {
@@ -42,9 +46,13 @@ void TolvarMask::OnStart() {
     }
 }
 
-void TolvarLoading::Describe(Fields& fields) { fields("m_slider", m_slider); }
+void TolvarLoading::Describe(Fields& fields) {
+    fields("m_slider", m_slider);
+}
 
-void TolvarLoading::OnStart() { m_slider->GetSlider()->SetValue(0); }
+void TolvarLoading::OnStart() {
+    m_slider->GetSlider()->SetValue(0);
+}
 
 void TolvarLoading::OnFrame() {
     if (!m_manager) {

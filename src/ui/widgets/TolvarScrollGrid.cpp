@@ -6,7 +6,9 @@ DRALM_COMPONENT(TolvarGrid);
 DRALM_COMPONENT(TolvarScrollView);
 DRALM_COMPONENT(TolvarScrollGrid);
 
-void TolvarScrollView::Describe(Fields& fields) { fields("m_grid", m_grid); }
+void TolvarScrollView::Describe(Fields& fields) {
+    fields("m_grid", m_grid);
+}
 
 void TolvarScrollGrid::Describe(Fields& fields) {
     fields("m_grid", m_grid);

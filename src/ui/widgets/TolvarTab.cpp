@@ -11,7 +11,9 @@ void TolvarTabItem::Describe(Fields& fields) {
     fields("m_selectHighLight", m_selectHighLight);
 }
 
-void TolvarTabItem::ShowSelectHighLight(bool show) { CommonHelper::SetObjActive(m_selectHighLight, show); }
+void TolvarTabItem::ShowSelectHighLight(bool show) {
+    CommonHelper::SetObjActive(m_selectHighLight, show);
+}
 
 void TolvarTab::Describe(Fields& fields) {
     fields("m_tabRoot", m_tabRoot);

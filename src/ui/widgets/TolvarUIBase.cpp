@@ -17,12 +17,15 @@
 namespace dralm {
 namespace {
 
-template <class T> Component* Find(const SceneObject& object) { return object.FindComponent<T>(); }
+template <class T> Component* Find(const SceneObject& object) {
+    return object.FindComponent<T>();
+}
 
 /// In the order of UIElementType.
 constexpr Component* (*Finders[])(const SceneObject&){
-    Find<Canvas>,     Find<TextEx>,     Find<Image>,  Find<Button>, Find<Slider>,      Find<GridLayout>,
-    Find<ScrollView>, Find<InputField>, Find<Toggle>, Find<Rect>,   Find<CanvasGroup>, Find<ClipPlayer>};
+    Find<Canvas>, Find<TextEx>,     Find<Image>,       Find<Button>,
+    Find<Slider>, Find<GridLayout>, Find<ScrollView>,  Find<InputField>,
+    Find<Toggle>, Find<Rect>,       Find<CanvasGroup>, Find<ClipPlayer>};
 
 }  // namespace
 
@@ -34,7 +37,8 @@ Ref<Component> TolvarUIBase::GetUIComponent(UIElementType type, const SceneObjec
     }
     Component* element = Finders[index](object);
     if (!element) {
-        Debugger::LogError(Format("[TolvarUI] GetUIComponent Prefab {0} not have this component!", m_name));
+        Debugger::LogError(
+            Format("[TolvarUI] GetUIComponent Prefab {0} not have this component!", m_name));
         SetEnabled(false);
     }
     return element;
@@ -47,6 +51,8 @@ bool TolvarUIBase::isComponentValid(Ref<Tracked> component) const {
     return static_cast<bool>(component);
 }
 
-void TolvarUITool::ClearChildren(Ref<Transform> transform) { CommonHelper::DestroyChildrenImmediate(transform); }
+void TolvarUITool::ClearChildren(Ref<Transform> transform) {
+    CommonHelper::DestroyChildrenImmediate(transform);
+}
 
 }  // namespace dralm
