@@ -4,6 +4,7 @@
 
 #include "bake/Bake.h"
 #include "bake/models/Placement.h"
+#include "bake/models/Portrait.h"
 #include "bake/models/Solids.h"
 #include "engine/core/Format.h"
 #include "engine/render/Bitmap.h"
@@ -242,8 +243,11 @@ void WriteModels(Bake& bake) {
                  [&](const Source& source) { recipes[source.path] = source.Yaml(); });
     bake.ForEach("models", ".yaml", [&](const Source& source) {
         if (recipes.contains(source.path) && ("/" + source.path).find("/Parts/") == std::string::npos) {
-            bake.Write(source.path + std::string(Mesh::Extension),
-                       ModelBuilder(recipes, source.path).Result().Encode());
+            const ModelBuilder builder(recipes, source.path);
+            bake.Write(source.path + std::string(Mesh::Extension), builder.Result().Encode());
+            if (source.path.starts_with("Figures/")) {
+                AddPortrait(bake, source.path.substr(source.path.rfind('/') + 1), builder.Result());
+            }
         }
     });
 }
