@@ -1,8 +1,8 @@
 #include "engine/animation/Rig.h"
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Transform.h"
 
@@ -64,6 +64,9 @@ void Rig::MoveObjects() const {
         }
         if (node.channels & Scale) {
             transform.SetLocalScale(node.rest.scale * node.offset.scale);
+        }
+        if (node.channels & Alpha) {
+            node.object->GetOrAddComponent<CanvasGroup>()->SetAlpha(node.offset.alpha);
         }
     }
 }
