@@ -42,7 +42,7 @@ private:
     int m_trackedFrame = -1;
 };
 
-/// Sits on an object with a Camera, and after the late hooks gives it the pose and field of view of
+/// Sits on or above an object with a Camera, and after the late hooks gives it the pose and field of view of
 /// the winning virtual camera. It eases from one winner to the next.
 class CameraDirector final : public Component {
 public:
