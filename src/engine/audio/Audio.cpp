@@ -17,6 +17,10 @@ std::vector<float> Capture(double seconds) {
     return output ? output->Capture(seconds) : std::vector<float>();
 }
 
+void SetEffectLevel(float level) {
+    Mixer::Current().effectLevel = Clamp01(level);
+}
+
 void PlayAt(const std::shared_ptr<AudioClip>& clip, const Vec3& position, float volume) {
     Mixer::Current().Start({.clip = clip, .volume = Clamp01(volume), .position = position});
 }

@@ -18,7 +18,11 @@ bool OpenLoopback();
 /// Mixes that much more of the loopback output: left and right samples in turn, full scale being 1.
 std::vector<float> Capture(double seconds);
 
-/// Plays a clip once at a point of the world.
+/// Scales the sounds that sources start from now on, except for those that ignore it. This is how
+/// the player's settings reach the sources that are scattered over a scene.
+void SetEffectLevel(float level);
+
+/// Plays a clip once, at exactly that volume, at a point of the world.
 void PlayAt(const std::shared_ptr<AudioClip>& clip, const Vec3& position, float volume = 1);
 
 /// Raised for each sound that is started, heard or not, with its volume before any distance.

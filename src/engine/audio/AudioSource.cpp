@@ -14,6 +14,7 @@ void AudioSource::Describe(Fields& fields) {
     fields("volume", m_volume);
     fields("mute", m_mute);
     fields("spatialBlend", m_spatialBlend);
+    fields("ignoresEffectLevel", m_ignoresEffectLevel);
 }
 
 void AudioSource::Play() {

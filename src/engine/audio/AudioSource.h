@@ -24,6 +24,9 @@ public:
     /// From 0, flat, to 1, wholly placed in the world.
     float SpatialBlend() const { return m_spatialBlend; }
     void SetSpatialBlend(float blend) { m_spatialBlend = Clamp01(blend); }
+    /// See Audio::SetEffectLevel.
+    bool IgnoresEffectLevel() const { return m_ignoresEffectLevel; }
+    void SetIgnoresEffectLevel(bool ignores) { m_ignoresEffectLevel = ignores; }
 
     /// Starts the clip from its beginning; without one it only stops.
     void Play();
@@ -43,6 +46,7 @@ private:
     float m_volume = 1;
     bool m_mute = false;
     float m_spatialBlend = 0;
+    bool m_ignoresEffectLevel = false;
 };
 
 /// The place from which positioned sounds are heard; the one shown last counts, and without any the

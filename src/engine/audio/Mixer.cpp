@@ -53,6 +53,9 @@ void Mixer::Start(Voice voice) {
     if (!voice.clip || voice.clip->samples.empty()) {
         return;
     }
+    if (voice.source && !voice.source->IgnoresEffectLevel()) {
+        voice.volume *= effectLevel;
+    }
     voice.number = ++m_lastNumber;
     voice.endsAt = Time::Real() + voice.clip->Length();
     m_voices.push_back(voice);

@@ -31,6 +31,7 @@ public:
     bool IsPlaying(const AudioSource& source) const;
 
     Event<const AudioClip&, float> started;
+    float effectLevel = 1;
 
 private:
     void Update();

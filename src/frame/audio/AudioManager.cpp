@@ -25,6 +25,13 @@ std::string NormalizeFolder(const std::string& text) {
     return folder;
 }
 
+/// The manager works out the volume of its own sources.
+Ref<AudioSource> MakeSource(const std::string& name, Ref<SceneObject> parent) {
+    const Ref<AudioSource> source = SceneObject::Create(name, parent)->AddComponent<AudioSource>();
+    source->SetIgnoresEffectLevel(true);
+    return source;
+}
+
 }  // namespace
 
 DRALM_COMPONENT(AudioManager);
@@ -61,7 +68,7 @@ Ref<SceneObject> AudioManager::AudioSourceGo() {
 
 Ref<AudioSource> AudioManager::BGMAudio() {
     if (!m_BGMAudio) {
-        m_BGMAudio = SceneObject::Create("BGM Audio", AudioSourceGo())->AddComponent<AudioSource>();
+        m_BGMAudio = MakeSource("BGM Audio", AudioSourceGo());
         m_BGMAudio->SetLoop(true);
     }
     return m_BGMAudio;
@@ -69,8 +76,7 @@ Ref<AudioSource> AudioManager::BGMAudio() {
 
 Ref<AudioSource> AudioManager::SoundEffectAudio() {
     if (!m_soundEffectAudio) {
-        m_soundEffectAudio =
-            SceneObject::Create("SoundEffect Audio", AudioSourceGo())->AddComponent<AudioSource>();
+        m_soundEffectAudio = MakeSource("SoundEffect Audio", AudioSourceGo());
     }
     return m_soundEffectAudio;
 }
@@ -83,6 +89,17 @@ void AudioManager::SetBGMSwitch(bool on) {
 void AudioManager::SetSoundEffectSwitch(bool on) {
     m_soundEffectSwitch = on;
     Preferences::SetInt(EffectSwitchKey, on);
+    ShareEffectLevel();
+}
+
+void AudioManager::SetSoundEffectVolume(float volume) {
+    m_soundEffectVolume = Clamp01(volume);
+    ShareEffectLevel();
+}
+
+/// Footsteps, camps and skills have sources of their own, and must obey the player too.
+void AudioManager::ShareEffectLevel() const {
+    Audio::SetEffectLevel(m_soundEffectSwitch ? m_soundEffectVolume : 0);
 }
 
 void AudioManager::SetBGMFolderPath(const std::string& folder) {
@@ -169,7 +186,7 @@ Ref<AudioSource> AudioManager::PlaySoundEffect(const Clip& clip) {
     if (!clip || !m_soundEffectSwitch) {
         return {};
     }
-    const Ref<AudioSource> source = SceneObject::Create(clip->Name())->AddComponent<AudioSource>();
+    const Ref<AudioSource> source = MakeSource(clip->Name(), {});
     source->SetClip(clip);
     source->SetVolume(m_soundEffectVolume);
     source->Play();

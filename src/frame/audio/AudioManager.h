@@ -43,7 +43,7 @@ public:
     float BGMVolume() { return BGMAudio()->Volume(); }
     void SetBGMVolume(float volume) { BGMAudio()->SetVolume(volume); }
     float SoundEffectVolume() const { return m_soundEffectVolume; }
-    void SetSoundEffectVolume(float volume) { m_soundEffectVolume = Clamp01(volume); }
+    void SetSoundEffectVolume(float volume);
 
     /// A missing clip is logged and null.
     Clip LoadAudioClip(const std::string& audioName, const std::string& audioFolder) const;
@@ -66,6 +66,7 @@ public:
 
 private:
     void OnAwaked() override;
+    void ShareEffectLevel() const;
     Routine PlayLater(Clip clip, float delay);
 
     Ref<SceneObject> m_audioSourceGo;
