@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
@@ -10,13 +11,14 @@ using namespace dralm;
 
 int main() {
     try {
-        Engine engine({.environment = Environment::OfDesktop("dralm"),
-                       .seed = std::random_device()()});
+        Engine engine(
+            {.environment = Environment::OfDesktop("dralm"), .seed = std::random_device()()});
         if (!Scenes::Exists("Boot")) {
             throw std::runtime_error("the game's assets are missing from " + App::AssetFolder());
         }
         Settings::Load();
         Window window({.title = "Dralm"});
+        Audio::OpenDevice();  // without one the game runs silent
         Scenes::Load("Boot");
         window.Run(engine);
         return 0;
