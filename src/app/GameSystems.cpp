@@ -1,4 +1,5 @@
 // The game's systems, and the tree of states that they live in.
+#include "app/startup/InitialGameSys.h"
 #include "frame/clock/CommonToolManager.h"
 #include "frame/clock/TimeManager.h"
 #include "frame/events/EventManager.h"
@@ -18,7 +19,7 @@ GameState State(EGameStateType type, std::vector<GameState> children = {}) {
 
 GameState StateTree() {
     using enum EGameStateType;
-    return State<EventManager, CommonToolManager>(Root, {
+    return State<EventManager, CommonToolManager, InitialGameSys>(Root, {
                                                             State<>(PreInitial),
                                                             State<>(Login, {State<>(PreLoad)}),
                                                             State<>(MainHome),
@@ -34,9 +35,14 @@ GameState StateTree() {
                                                         });
 }
 
-const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager>, StateTree());
+const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager, InitialGameSys>, StateTree());
 
 [[maybe_unused]] const GameRootCfg* const g_installed = GameRootCfg::m_game = &g_game;
 
 }  // namespace
+
+Ref<InitialGameSys> GameSystem::InitSys() {
+    return Cached<InitialGameSys>();
+}
+
 }  // namespace dralm

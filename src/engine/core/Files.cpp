@@ -8,8 +8,22 @@
 #include <unistd.h>
 #include <utility>
 
+#include "engine/core/PerRun.h"
+
 namespace dralm::Files {
 namespace {
+
+PerRun<int> g_stepsBeforeFailure;
+
+/// False for the one step that a test wants to fail.
+bool MayStep() {
+    int* steps = g_stepsBeforeFailure.Peek();
+    if (!steps || *steps < 0 || (*steps)-- > 0) {
+        return true;
+    }
+    errno = ENOSPC;
+    return false;
+}
 
 class Descriptor {
 public:
@@ -66,17 +80,25 @@ void Replace(const std::string& path, std::string_view bytes) {
     std::filesystem::create_directories(folder);
     const std::string temporary = path + ".tmp";
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen() || !WriteAll(file, bytes) || fsync(file.Number()) != 0 || !file.Close() ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
+    bool done = file.IsOpen();
+    done = done && MayStep() && WriteAll(file, bytes);
+    done = done && MayStep() && fsync(file.Number()) == 0;
+    done = done && MayStep() && file.Close();
+    done = done && MayStep() && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!done) {
         const int error = errno;
         unlink(temporary.c_str());
         throw std::system_error(error, std::generic_category(), "cannot write " + path);
     }
     // Makes the rename itself durable. Some file systems cannot sync a folder at all.
     const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
-    if (parent.IsOpen() && fsync(parent.Number()) != 0 && errno != EINVAL) {
+    if (parent.IsOpen() && (!MayStep() || fsync(parent.Number()) != 0) && errno != EINVAL) {
         throw std::system_error(errno, std::generic_category(), "cannot sync " + folder.string());
     }
+}
+
+void FailWriteStepAfter(int steps) {
+    *g_stepsBeforeFailure = steps;
 }
 
 }  // namespace dralm::Files

@@ -16,4 +16,7 @@ std::optional<std::string> Read(const std::string& path);
 /// or the new bytes whatever happens. Makes missing folders. Throws std::system_error on failure.
 void Replace(const std::string& path, std::string_view bytes);
 
+/// For tests: lets that many steps of Replace succeed, and fails the next as a full disk would.
+void FailWriteStepAfter(int steps);
+
 }  // namespace dralm::Files

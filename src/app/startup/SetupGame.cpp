@@ -1,0 +1,30 @@
+#include "app/startup/SetupGame.h"
+
+#include "app/startup/CrashReporter.h"
+#include "engine/platform/Settings.h"
+#include "frame/log/Debugger.h"
+
+namespace dralm {
+
+DRALM_COMPONENT(SetupGame);
+
+void SetupGame::OnFirstRun() {
+    m_stageObj = Scenes::FindObject(m_stageObjName);
+    if (!m_stageObj) {
+        Debugger::LogError("Game Obj {0} is not exist! Exit this game", m_stageObjName);
+        return;
+    }
+    m_stageObj->KeepAcrossLoads();
+    StartCrashReporter();
+}
+
+void SetupGame::StartCrashReporter() {
+    m_crashReportId = Settings::Text("crash_report_id");
+    const Ref<CrashReporter> reporter = Object().AddComponent<CrashReporter>();
+    reporter->Start(m_crashReportId);
+    reporter->SetLogCallback(&Debugger::LogCallBack);
+    // Not an error line, which would open the console at every start.
+    Debugger::LogDebug("[SetupGame] The crash reporter has started");
+}
+
+}  // namespace dralm

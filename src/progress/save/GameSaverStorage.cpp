@@ -1,0 +1,120 @@
+#include "progress/save/GameSaverStorage.h"
+
+#include <filesystem>
+#include <unordered_set>
+
+#include "engine/core/Files.h"
+#include "engine/core/PerRun.h"
+#include "frame/utilities/CommonHelper.h"
+#include "frame/log/Debugger.h"
+#include "frame/files/FileHelper.h"
+#include "progress/save/GameSaverConstant.h"
+#include "progress/save/SaveGamePlisk3.h"
+
+namespace dralm::GameSaverStorage {
+namespace {
+
+using GameSaverConstant::g_identifier;
+using GameSaverConstant::g_identifierBackUp;
+
+PerRun<bool> g_isSetUp;
+
+void SetUp() {
+    if (std::exchange(*g_isSetUp, true)) {
+        return;
+    }
+    Debugger::Log("[vrom]开始初始化存档数据,保存存档路径为:{0}", GetSaveDataPath());
+    SaveGamePlisk3::SetLogError(true);
+    SaveGamePlisk3::SetEncode(true);
+    SaveGamePlisk3::SetSerializer(std::make_shared<JsonSaveSerializer>());
+    SaveGamePlisk3::SetSavePath(ESaveFolder::PersistentData);
+    Debugger::Log("[vrom]初始化存档数据完成,保存存档路径为:{0}", GetSaveDataPath());
+}
+
+template <class Record> void RequireDistinct(const std::vector<Record>& records, int Record::*id) {
+    std::unordered_set<int> seen;
+    for (const Record& record : records) {
+        if (!seen.insert(record.*id).second) {
+            throw std::runtime_error(Format("the id {0} is saved twice", record.*id));
+        }
+    }
+}
+
+std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat) {
+    try {
+        std::optional<Storage_Player> record = SaveGamePlisk3::Load<Storage_Player>(slot);
+        if (record) {
+            RequireDistinct(record->m_bag.m_items, &Storage_ItemData::m_id);
+            RequireDistinct(record->m_levelMgr.m_chapters, &Storage_Chapter::m_chapterID);
+            RequireDistinct(record->m_levelMgr.m_levels, &Storage_Level::m_levelID);
+        }
+        return record;
+    } catch (const std::exception& exception) {
+        Debugger::LogError(failureFormat, exception);
+        return std::nullopt;
+    }
+}
+
+void MoveAside(const std::string& slot) {
+    const std::string path = SaveGamePlisk3::ResolvePath(slot);
+    if (!Files::Exists(path)) {
+        return;
+    }
+    std::string aside;
+    for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
+        aside = Format("{0}.unreadable-{1}", path, number);
+    }
+    Guarded([&] { std::filesystem::rename(path, aside); });
+}
+
+}  // namespace
+
+void Save(const ObjPlayer* objPlayer) {
+    SetUp();
+    if (!objPlayer) {
+        Debugger::LogError("[vrom]保存存档失败:objPlayer为空,objPlayer == null:{0}", true);
+        return;
+    }
+    const Storage_Player record(*objPlayer);
+    try {
+        SaveGamePlisk3::Save(g_identifier, record);
+        Debugger::Log("[vrom]保存主存档成功");
+    } catch (const std::exception& exception) {
+        CommonHelper::ShowTips("保存主存档失败!!!!");
+        Debugger::LogError("[vrom]保存主存档失败!!!!:{0}", exception);
+        return;
+    }
+    try {
+        SaveGamePlisk3::Save(g_identifierBackUp, record);
+        Debugger::Log("[vrom]保存备份存档成功");
+    } catch (const std::exception& exception) {
+        Debugger::LogError("[vrom]保存备份存档失败!!!!:{0}", exception);
+    }
+}
+
+Storage_Player Load() {
+    SetUp();
+    for (const std::string& slot : GameSaverConstant::m_oldSaveDataName) {
+        FileHelper::DeleteFile(SaveGamePlisk3::ResolvePath(slot));
+        FileHelper::DeleteFile(SaveGamePlisk3::ResolvePath(slot + "_backup"));
+    }
+
+    Debugger::Log("[vrom]加载存档---------");
+    if (const auto record = ReadSlot(g_identifier, "[vrom]加载主存档失败:{0}")) {
+        Debugger::Log("[vrom]加载主存档成功");
+        return *record;
+    }
+    if (const auto record = ReadSlot(g_identifierBackUp, "[vrom]加载存档失败:{0}")) {
+        Debugger::LogError("[vrom]加载备份存档成功");
+        return *record;
+    }
+    MoveAside(g_identifier);
+    MoveAside(g_identifierBackUp);
+    return {};
+}
+
+std::string GetSaveDataPath() {
+    return SaveGamePlisk3::ResolvePath(g_identifier);
+}
+
+}  // namespace dralm::GameSaverStorage
