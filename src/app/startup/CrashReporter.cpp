@@ -5,7 +5,6 @@
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
@@ -65,8 +64,6 @@ void CrashReporter::Start(const std::string& appId) {
     m_started = true;
     watch.path = ReportPath();
     watch.heading = "Dralm (" + appId + ") crashed: ";
-    std::error_code readOnly;  // then there will be no report, but there is still a game
-    std::filesystem::create_directories(App::DataFolder(), readOnly);
 
     // The first trace of a process loads a library, which a handler could not do.
     void* frame = nullptr;

@@ -1,0 +1,154 @@
+#include <csignal>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <thread>
+
+#include "app/startup/CrashReporter.h"
+#include "engine/core/Files.h"
+#include "frame/events/EventManager.h"
+#include "frame/events/PopoutEvents.h"
+#include "progress/items/UpdateItemCountArgs.h"
+#include "progress/save/GameSaver.h"
+#include "progress/save/GameSaverStorage.h"
+#include "progress/shop/ShopDataHelper.h"
+#include "support/GameTest.h"
+
+namespace dralm {
+namespace {
+
+class StartUpTest : public GameTest {
+protected:
+    void Hear(EEventType key) {
+        GameSystem::EventMgr()->AddListener(key, {this, [this](const EventPtr& event) {
+                                                      heard.push_back(event);
+                                                      return true;
+                                                  }});
+    }
+
+    /// Starts the real program on the test's data folder, and ends it as a shutdown would.
+    void RunProgramUntilTerminated() {
+        const std::string log = App::DataFolder() + "/Debug.log";
+        const std::string program =
+            std::filesystem::read_symlink("/proc/self/exe").replace_filename("dralm");
+        const std::string dataHome = "XDG_DATA_HOME=" + TempFolder();
+        std::filesystem::remove(log);
+        const pid_t child = fork();
+        if (child == 0) {
+            execlp("env", "env", dataHome.c_str(), "SDL_VIDEODRIVER=offscreen",
+                   "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0", program.c_str(), nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        while (Files::Read(log).value_or("").find("加载游戏数据记录") == std::string::npos) {
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "it ended early: " << status;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(child, SIGTERM);
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+
+    std::vector<EventPtr> heard;
+};
+
+TEST_F(StartUpTest, LoadsThePlayerAndSavesOnPauseAndOnQuit) {
+    Boot();
+    EXPECT_NE(GameRoot::CurState(), EGameStateType::Root);
+    EXPECT_FALSE(ShopDataHelper::GetShopItems(EShopType::Role).empty());
+    EXPECT_TRUE(Player().m_soldierMgr.m_infantry.IsUnlocked());
+
+    Player().SetPlayerName("Ada");
+    engine->Pause();
+    EXPECT_EQ(GameSaverStorage::Load().m_playerName, "Ada");
+    engine->Resume(1);
+    Player().AddItem(EItemId::Gold, 70);
+    GameSaver::Instance().Load();
+    Restart();
+    Boot();
+    EXPECT_EQ(Player().GetItemCount(EItemId::Gold), 70);
+}
+
+TEST_F(StartUpTest, OnlyCurrencyChangesThatHappenAreAnnounced) {
+    Boot();
+    Hear(EEventType::UpdateItemCount);
+    const ObjItem reward(EItemId::Gold, 2);
+    Player().AddItem(&reward);
+    Player().AddItem(EItemId::Gold, 1);
+    EXPECT_FALSE(Player().ReduceItem(EItemId::Gold, 5));
+    EXPECT_TRUE(Player().ReduceItem(EItemId::Gold, 3));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(EventAs<UpdateItemCountArgs>(heard[0])->m_itemCount, 3);
+    EXPECT_EQ(EventAs<UpdateItemCountArgs>(heard[1])->m_itemCount, 0);
+}
+
+TEST_F(StartUpTest, TimeInTheBackgroundEarnsOfflineIncome) {
+    Boot();
+    Hear(EEventType::OfflineReward_Show);
+    engine->Pause();
+    engine->Resume(3600);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_GT(Player().m_offline.RewardCount(), 0);
+}
+
+TEST_F(StartUpTest, AnUnwritableDataFolderShowsATipAndPlayGoesOn) {
+    ExpectError("保存主存档失败");
+    ExpectError("Not a directory");
+    std::filesystem::remove_all(App::DataFolder());
+    Files::Replace(App::DataFolder(), "a file in the folder's place stops even the superuser");
+    Boot();
+    Hear(EEventType::ShowPopout);
+    Player().SetPlayerName("Ada");
+    engine->Pause();
+    engine->Resume(1);
+    RunSeconds(1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(EventAs<ShowTipsArgs>(heard[0])->m_tipsContent, "保存主存档失败!!!!");
+
+    std::filesystem::remove(App::DataFolder());
+    engine->Pause();
+    EXPECT_EQ(GameSaverStorage::Load().m_playerName, "Ada");
+}
+
+TEST_F(StartUpTest, TheRealProgramKeepsItsStateWhenItIsTerminated) {
+    options.environment.dataFolder = TempFolder() + "/dralm";
+    Restart();
+    RunProgramUntilTerminated();
+    const Storage_Player first = GameSaverStorage::Load();
+    ASSERT_NE(first.m_time.m_exitTimeStamp, 0);
+
+    // A day is played in between, a week earlier, so that the second run has something to keep.
+    options.wallClock = DateTime::Epoch().AddSeconds(first.m_time.m_exitTimeStamp).AddDays(-7);
+    Restart();
+    Boot();
+    Player().AddItem(EItemId::Gold, 70);
+    Restart();
+
+    RunProgramUntilTerminated();
+    const Storage_Player second = GameSaverStorage::Load();
+    EXPECT_EQ(second.m_time.m_totalLoginDays, 3);
+    EXPECT_EQ(second.m_bag.m_items.at(0).m_count, 70);
+}
+
+TEST_F(StartUpTest, AFatalSignalLeavesAStackTrace) {
+    Boot();
+    EXPECT_EXIT(std::abort(), testing::KilledBySignal(SIGABRT), "");
+    const std::string report = Files::Read(CrashReporter::ReportPath()).value_or("");
+    EXPECT_THAT(report, testing::HasSubstr("crashed: Aborted"));
+    EXPECT_THAT(report, testing::HasSubstr("dralm-tests("));
+}
+
+TEST_F(StartUpTest, TheBootNeedsTheAppObject) {
+    ExpectError("Game Obj _AppObject is not exist! Exit this game");
+    AddScene("[{name: Boot, SetupGame: {}}, {name: Kept, DontDestroyScript: {}}]");
+    WriteScene("Next", "[{name: Other}]");
+    RunFrames();
+    Scenes::Load("Next");
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindObject("Boot"));
+    EXPECT_TRUE(Scenes::FindObject("Kept"));
+}
+
+}  // namespace
+}  // namespace dralm
