@@ -76,5 +76,21 @@ TEST_F(FiguresTest, BonesThatAreObjectsGiveTheSamePoseAndTakeEdits) {
     EXPECT_LT(glm::distance(handOf("Plain"), handOf("Editable")), 1e-4f);
 }
 
+TEST_F(FiguresTest, TheStaffTipRidesOnTheHand) {
+    AddScene("- {template: Figures/Witch, position: [5, 0, 3], rotation: [0, 90, 0]}");
+    const Ref<MeshRenderer> renderer = Object("Witch").GetComponent<MeshRenderer>();
+    const Transform& tip = Object("StaffTip").GetTransform();
+    const auto reach = [&] {
+        return glm::distance(tip.Position(),
+                             renderer->BonePosition(renderer->Model()->FindBone("HandR")));
+    };
+    const Vec3 atRest = tip.Position();
+    const float staffLength = reach();
+    Object("Witch").GetComponent<Animator>()->SetTrigger("Attack");
+    RunSeconds(0.42);
+    EXPECT_GT(tip.Position().x, atRest.x + 0.5f);
+    EXPECT_NEAR(reach(), staffLength, 1e-3f);
+}
+
 }  // namespace
 }  // namespace dralm

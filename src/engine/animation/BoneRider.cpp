@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 
 namespace dralm {
@@ -29,7 +28,7 @@ void BoneRider::OnCreate() {
 }
 
 void BoneRider::OnLateFrame() {
-    if (m_boneIndex < 0 || !m_model || Engine::At(Phase::Draw).Empty()) {
+    if (m_boneIndex < 0 || !m_model) {
         return;
     }
     std::array<Mat4, Mesh::MostBones> palette;

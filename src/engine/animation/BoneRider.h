@@ -8,8 +8,8 @@ namespace dralm {
 
 class MeshRenderer;
 
-/// Keeps its object, a child of a model, at the place on a bone where it stands at rest. It is for
-/// looks only: in a run without a picture the object stays where it is.
+/// Keeps its object, a child of a model, at the place on a bone where it stands at rest. This makes
+/// the model work out its pose in every frame, drawn or not.
 class BoneRider final : public Component {
 public:
     void Describe(Fields& fields) override;
