@@ -16,6 +16,8 @@ constexpr float DestinationReach = 100;
 constexpr float UsualRadius = 0.5f;
 constexpr float NeighbourRange = 1.5f;  // beyond the agent's own radius
 constexpr float ArrivalDistance = 0.05f;
+/// In a throng the velocity changes with every frame; a facing that followed it at once would shiver.
+constexpr float TurnTime = 0.12f;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -167,7 +169,8 @@ void Crowd::AfterStep(NavAgent& agent, float seconds) const {
         const float yaw = std::atan2(forward.x, forward.z);
         const float wanted = std::atan2(agent.m_velocity.x, agent.m_velocity.z);
         const float most = agent.m_angularSpeed * DegreesToRadians * seconds;
-        const float turn = std::clamp(std::remainder(wanted - yaw, 2 * Pi), -most, most);
+        const float eased = std::remainder(wanted - yaw, 2 * Pi) * Clamp01(seconds / TurnTime);
+        const float turn = std::clamp(eased, -most, most);
         transform.SetRotation(FromAngleAxis((yaw + turn) * RadiansToDegrees, Axis::Up));
     }
     agent.m_placedAt = transform.Position();
