@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "frame/audio/AudioClipManager.h"
 #include "support/GameTest.h"
+#include "support/Pointing.h"
 
 namespace dralm {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(AudioManagerTest, TheEffectSwitchCountsWhenASoundStartsAndForEverySource)
     own->Play();
     RunSeconds(1);
     EXPECT_EQ(Heard(), "Pay@0 ");
+}
+
+TEST_F(AudioManagerTest, ButtonsAndMarkedElementsClick) {
+    Boot();
+    AddScene(R"(
+- name: Sheet
+  Canvas: {order: 10000}
+  children:
+    - {name: Plain, Rect: {size: 100}, Button: {}}
+    - {name: Marked, position: [0, 200, 0], Rect: {size: 100}, AudioSourceClick: {}})");
+    RunFrames();
+    Heard();
+    for (const char* name : {"Plain", "Marked"}) {
+        PostClick(Object(name));
+        RunFrames(2);
+        EXPECT_EQ(Heard(), "ButtonClick@1 ") << name;
+    }
 }
 
 TEST_F(AudioManagerTest, MissingClipsAreLoggedAndPlayNothing) {

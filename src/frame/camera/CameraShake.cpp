@@ -75,18 +75,18 @@ void YurkCameraShake::doShake() {
     rotover = false;
 }
 
-void YurkCameraShake::doShake(const Vec3& speed, float hooke, const Vec3& rotspeed,
-                              float hookerot) {
-    posSpeed = speed;
-    Hooke = hooke;
-    rotSpeed = rotspeed;
-    HookeRot = hookerot;
+void YurkCameraShake::doShake(const Vec3& _speed, float _hooke, const Vec3& _rotspeed,
+                              float _hookerot) {
+    posSpeed = _speed;
+    Hooke = _hooke;
+    rotSpeed = _rotspeed;
+    HookeRot = _hookerot;
     doShake();
 }
 
-void YurkCameraShake::doRandomShake(float speed, float hooke, float rotspeed, float hookerot) {
-    const Vec3 kick = RandomDirection() * speed;
-    doShake(kick, hooke, RandomDirection() * rotspeed, hookerot);
+void YurkCameraShake::doRandomShake(float _speed, float _hooke, float _rotspeed, float _hookerot) {
+    const Vec3 kick = RandomDirection() * _speed;
+    doShake(kick, _hooke, RandomDirection() * _rotspeed, _hookerot);
 }
 
 void YurkCameraShake::doRandomShake(float minScale, float maxScale) {
@@ -161,7 +161,8 @@ void CameraShakeManager::doShake() {
 }
 
 bool CameraShakeManager::isAllDone() const {
-    return std::ranges::all_of(m_shakes, [](Ref<YurkCameraShake> shake) { return shake->isDone(); });
+    return std::ranges::all_of(m_shakes,
+                               [](Ref<YurkCameraShake> shake) { return shake->isDone(); });
 }
 
 void CameraShakeManager::OnFrame() {

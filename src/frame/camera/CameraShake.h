@@ -17,9 +17,9 @@ public:
     void CopyFrom(const YurkCameraShake& other);
 
     void doShake();
-    void doShake(const Vec3& speed, float hooke, const Vec3& rotspeed, float hookerot);
+    void doShake(const Vec3& _speed, float _hooke, const Vec3& _rotspeed, float _hookerot);
     /// In random directions.
-    void doRandomShake(float speed, float hooke, float rotspeed, float hookerot);
+    void doRandomShake(float _speed, float _hooke, float _rotspeed, float _hookerot);
     /// Along the directions that it started with, either way, and scaled.
     void doRandomShake(float minScale, float maxScale);
     static int randSign();
