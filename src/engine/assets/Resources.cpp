@@ -29,6 +29,18 @@ std::shared_ptr<TextAsset> TextAsset::Decode(std::string_view bytes, const std::
     return asset;
 }
 
+std::shared_ptr<Asset> AssetType::DecodeOrLog(std::string_view bytes,
+                                              const std::string& path) const {
+    try {
+        const std::shared_ptr<Asset> asset = decode(bytes, path);
+        asset->SetPath(path);
+        return asset;
+    } catch (const std::exception& error) {
+        Log::Error(Format("The asset {0}{1} cannot be loaded: {2}", path, extension, error.what()));
+        return nullptr;
+    }
+}
+
 std::optional<std::string> Resources::ReadFile(const std::string& file) {
     return StaysInside(file) ? Files::Read(App::AssetFolder() + "/" + file) : std::nullopt;
 }
@@ -58,17 +70,11 @@ std::shared_ptr<Asset> Resources::Load(const std::string& givenPath, const Asset
         return cached->second;
     }
     const auto bytes = ReadFile(file);
-    if (!bytes) {
-        return nullptr;
+    const std::shared_ptr<Asset> asset = bytes ? type.DecodeOrLog(*bytes, path) : nullptr;
+    if (asset) {
+        (*g_cache)[file] = asset;
     }
-    try {
-        std::shared_ptr<Asset> asset = type.decode(*bytes, path);
-        asset->SetPath(path);
-        return (*g_cache)[file] = asset;
-    } catch (const std::exception& error) {
-        Log::Error(Format("The asset {0} cannot be loaded: {1}", file, error.what()));
-        return nullptr;
-    }
+    return asset;
 }
 
 void Resources::Unload(const Asset& asset) {

@@ -43,6 +43,9 @@ struct AssetType {
     std::string_view extension;
     std::shared_ptr<Asset> (*decode)(std::string_view bytes, const std::string& path) = nullptr;
 
+    /// Null, with an error in the log, for damaged bytes.
+    std::shared_ptr<Asset> DecodeOrLog(std::string_view bytes, const std::string& path) const;
+
     template <class T> static AssetType Of() {
         return {&typeid(T), T::Extension,
                 [](std::string_view bytes, const std::string& path) -> std::shared_ptr<Asset> {

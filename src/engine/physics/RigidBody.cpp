@@ -19,6 +19,7 @@ constexpr int Passes = 4;
 DRALM_COMPONENT(RigidBody);
 
 void RigidBody::Describe(Fields& fields) {
+    fields("mass", m_mass);
     fields("isKinematic", m_isKinematic);
     fields("blockedBy", m_blockedBy);
 }

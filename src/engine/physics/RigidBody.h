@@ -14,6 +14,9 @@ public:
     const Vec3& Velocity() const { return m_velocity; }
     void SetVelocity(const Vec3& velocity) { m_velocity = velocity; }
 
+    /// Only for those who ask: it does not change how the body moves.
+    float Mass() const { return m_mass; }
+
     /// A kinematic body is moved by something else, and only makes its colliders report collisions.
     bool IsKinematic() const { return m_isKinematic; }
     void SetKinematic(bool isKinematic) { m_isKinematic = isKinematic; }
@@ -22,6 +25,7 @@ private:
     void OnFrame() override;
     void LeaveWalls(const Collider& collider);
 
+    float m_mass = 1;
     bool m_isKinematic = false;
     LayerMask m_blockedBy = LayerMask::All();
     Vec3 m_velocity;

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
@@ -16,8 +17,30 @@ std::vector<Ref<SceneObject>> Scene::Roots() const {
 
 namespace Scenes {
 
+namespace {
+
+PerRun<std::vector<std::shared_ptr<AssetBundle>>> g_bundles;
+
+}  // namespace
+
 bool Exists(const std::string& name) {
-    return Resources::ReadFile(SceneBuilder::SceneFile(name)).has_value();
+    return Read(name).has_value();
+}
+
+void AddBundle(const std::shared_ptr<AssetBundle>& bundle) {
+    if (bundle && std::ranges::count(*g_bundles, bundle) == 0) {
+        g_bundles->push_back(bundle);
+    }
+}
+
+std::optional<std::string> Read(const std::string& name) {
+    const std::string file = SceneBuilder::SceneFile(name);
+    for (const auto& bundle : *g_bundles) {
+        if (const std::string* bytes = bundle->Find(file)) {
+            return *bytes;
+        }
+    }
+    return Resources::ReadFile(file);
 }
 
 std::shared_ptr<SceneOperation> LoadAsync(const std::string& name, LoadMode mode) {

@@ -10,6 +10,8 @@
 
 namespace dralm {
 
+class AssetBundle;
+
 class Scene final : public Tracked {
 public:
     explicit Scene(std::string name) : m_name(std::move(name)) {}
@@ -43,6 +45,10 @@ namespace Scenes {
 
 /// Whether the build has a scene of that name.
 bool Exists(const std::string& name);
+/// The scenes of the bundle can be loaded by name from now on, and hide those of the build.
+void AddBundle(const std::shared_ptr<AssetBundle>& bundle);
+/// The baked form of a scene.
+std::optional<std::string> Read(const std::string& name);
 
 /// The scene is read at the start of the next frame and comes alive at the start of the one after,
 /// or once activation is allowed. Single mode then replaces all other scenes. For an unknown or

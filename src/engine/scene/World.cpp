@@ -105,12 +105,11 @@ void World::Advance(Request& request) {
 
 bool World::Read(Scene& scene) {
     try {
-        const std::string file = SceneBuilder::SceneFile(scene.Name());
-        const auto bytes = Resources::ReadFile(file);
+        const auto bytes = Scenes::Read(scene.Name());
         if (!bytes) {
             throw std::runtime_error("there is no such scene");
         }
-        SceneBuilder().BuildScene(DataNode::FromBytes(*bytes, file), scene);
+        SceneBuilder().BuildScene(DataNode::FromBytes(*bytes, scene.Name()), scene);
         return true;
     } catch (const std::exception& error) {
         Log::Error(Format("The scene \"{0}\" cannot be loaded: {1}", scene.Name(), error.what()));

@@ -2,13 +2,45 @@
 // switch is on, from one of five bundles. The game leaves the switch off.
 #pragma once
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetRequest.h"
 
-namespace dralm::ResLoader {
+namespace dralm {
+
+class SceneOperation;
+
+namespace ResLoader {
+
+void Init(bool use_ab, const std::string& ab_path);
+
+/// The bundle that the beginning of the path chooses; null while the switch is off.
+std::shared_ptr<AssetBundle> GetAssetBundle(const std::string& path);
+void LoadUIAssetBundle();
+void LoadDataAssetBundle();
+void LoadWorldAssetBundle();
 
 /// Null when there is no such asset.
 template <class T> std::shared_ptr<T> Load(const std::string& path) {
-    return Resources::Load<T>(path);
+    const auto bundle = GetAssetBundle(path);
+    return bundle ? bundle->Load<T>(path) : Resources::Load<T>(path);
 }
 
-}  // namespace dralm::ResLoader
+template <class T> std::vector<std::shared_ptr<T>> LoadAll(const std::string& path) {
+    const auto bundle = GetAssetBundle(path);
+    return bundle ? bundle->LoadAll<T>() : Resources::LoadAll<T>(path);
+}
+
+template <class T> std::shared_ptr<AssetRequest> LoadAsync(const std::string& path) {
+    return AssetRequest::Start([path] { return Load<T>(path); });
+}
+
+/// Null for anything but a finished asset request.
+std::shared_ptr<Asset> GetAsyncAsset(const AsyncOperation& operation);
+void UnloadAsset(const Asset& asset);
+
+void LoadUI(const std::string& level_name);
+std::shared_ptr<SceneOperation> LoadUIAsync(const std::string& level_name);
+std::shared_ptr<SceneOperation> LoadUIAdditiveAsync(const std::string& level_name);
+
+}  // namespace ResLoader
+}  // namespace dralm

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
+#include "engine/physics/RigidBody.h"
 #include "frame/events/EventManager.h"
 #include "frame/events/PopoutEvents.h"
 
@@ -65,6 +66,16 @@ void SetTransfromLayer(Ref<Transform> go, int layer) {
     for (SceneObject* object : go->Object().SelfAndDescendants()) {
         object->SetLayer(layer);
     }
+}
+
+float GetTotalMass(Ref<SceneObject> obj) {
+    float mass = 0;
+    if (obj && obj->IsActiveInHierarchy()) {
+        for (const Ref<RigidBody>& body : obj->GetComponentsInChildren<RigidBody>()) {
+            mass += body->Mass();
+        }
+    }
+    return mass;
 }
 
 Vec3 GetProPosition(const Vec3& m_startPos, const Vec3& m_endPos, float height, float maxTime,

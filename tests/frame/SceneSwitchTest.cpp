@@ -1,0 +1,73 @@
+#include "engine/canvas/Slider.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "frame/scenes/SceneController.h"
+#include "support/GameTest.h"
+
+namespace dralm {
+namespace {
+
+class SceneSwitchTest : public GameTest {
+protected:
+    SceneSwitchTest() {
+        WriteScene("LoadingScene", R"(
+          - {name: Bar, Slider: , ChangeSceneLoaing: {m_loadSlider: .}, LoadRequestedScene: })");
+        WriteScene("A", "[{name: InA}]");
+        WriteScene("B", "[{name: InB}]");
+        AddScene("[]", "Old");
+    }
+
+    static std::string Loaded() {
+        std::vector<std::string> names;
+        for (const Ref<Scene>& scene : Scenes::All()) {
+            names.push_back(scene->Name());
+        }
+        return Join(names, " ");
+    }
+
+    static SceneChangeController& Controller() { return *SceneChangeController::Instance(); }
+};
+
+TEST_F(SceneSwitchTest, ALaterSwitchWaitsItsTurnWithItsOwnCallbacks) {
+    std::vector<std::string> seen;
+    float bar = 0;
+    Controller().m_loadSceneFinish = [&] {
+        seen.push_back(Loaded());
+        Object("Bar").GetComponent<Slider>()->onValueChanged.Add([&](float value) { bar = value; });
+        throw std::runtime_error("slip");
+    };
+    Controller().m_finish = [&] { seen.push_back(Scenes::Active()->Name() + " of " + Loaded()); };
+    Controller().StartChange({"B", "A"});
+    Controller().m_finish = [&] { seen.push_back(Loaded()); };
+    Controller().StartChange({"A"});
+    ExpectError("加载场景结束前,回调报错");
+    Time::SetScale(0);
+    FinishSwitch();
+    EXPECT_EQ(Join(seen, ", "), "LoadingScene B A, B of B A, A");
+    EXPECT_EQ(bar, 1);
+}
+
+TEST_F(SceneSwitchTest, ABadRequestUnloadsNothing) {
+    ExpectError("at least one scene");
+    ExpectError("\"Nowhere\"");
+    Controller().StartChange({});
+    Controller().StartChange({"A", "Nowhere"});
+    EXPECT_FALSE(SceneController::Instance().LoadLevel("Nowhere"));
+    RunSeconds(1);
+    EXPECT_EQ(Loaded(), "Old");
+}
+
+TEST_F(SceneSwitchTest, TheTwoLoadersShareTheLoadingScene) {
+    SceneController::Instance().LoadLevel("A", LoadMode::Single, {"B"});
+    FinishSwitch();
+    EXPECT_EQ(Loaded(), "A B");
+
+    SceneController::Instance().LoadLevel("B");
+    Controller().StartChange({"A"});  // waits for the kit, which then stays out of this switch
+    FinishSwitch();
+    EXPECT_EQ(Loaded(), "A");
+    EXPECT_EQ(SceneController::Instance().previousScene, "A");
+}
+
+}  // namespace
+}  // namespace dralm
