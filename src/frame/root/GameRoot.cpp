@@ -82,7 +82,7 @@ Event<>& GameRoot::OnInitialed() {
 }
 
 void GameRoot::OnCreate() {
-    Object().KeepAcrossLoads();
+    (Object().Parent() ? *Object().Parent() : Object()).KeepAcrossLoads();  // with the app object
     m_config = GameRootCfg::m_game;
     m_systems = m_config->m_initialDelegate(Object());
     for (const Ref<GameSystem>& system : m_systems) {

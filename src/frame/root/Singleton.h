@@ -31,7 +31,9 @@ public:
         if (!Existing()) {
             const Ref<SceneObject> object =
                 SceneObject::Create(TypeName(typeid(T)), Scenes::FindObject(AppObjectName));
-            object->KeepAcrossLoads();
+            if (!object->Parent()) {
+                object->KeepAcrossLoads();
+            }
             instance = object->template AddComponent<T>();
         }
         return instance;
