@@ -11,9 +11,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 29> UncompressedExtensions{
-    ".jpg", ".jpeg", ".png", ".gif",  ".wav",  ".mp2",   ".mp3", ".ogg",   ".aac", ".mpg",
-    ".mpeg", ".mid", ".midi", ".smf", ".jet",  ".rtttl", ".imy", ".xmf",   ".mp4", ".m4a",
-    ".m4v", ".3gp",  ".3gpp", ".3g2", ".3gpp2", ".amr",  ".awb", ".wma",   ".wmv"};
+    ".jpg",  ".jpeg", ".png",  ".gif", ".wav",   ".mp2",   ".mp3", ".ogg", ".aac", ".mpg",
+    ".mpeg", ".mid",  ".midi", ".smf", ".jet",   ".rtttl", ".imy", ".xmf", ".mp4", ".m4a",
+    ".m4v",  ".3gp",  ".3gpp", ".3g2", ".3gpp2", ".amr",   ".awb", ".wma", ".wmv"};
 
 struct ZipEntry {
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive{nullptr, &zip_discard};
@@ -29,27 +29,27 @@ AndroidAssetStream::AndroidAssetStream(const std::string& fileName, const std::s
     } else if (!name.empty() && *name.begin() != "..") {
         OpenInFolder(package + "/" + name.string());
     }
-    if (!m_read) {
+    if (!AndroidInputStream) {
         throw fs::filesystem_error("getAssets failed", fileName,
                                    std::make_error_code(std::errc::no_such_file_or_directory));
     }
     if (std::ranges::count(UncompressedExtensions, name.extension().string()) == 0) {
-        m_length.reset();
+        AndroidInputStreamLength.reset();
     }
 }
 
 std::int64_t AndroidAssetStream::Length() const {
-    if (!m_length) {
+    if (!AndroidInputStreamLength) {
         throw NotImplementedError();
     }
-    return *m_length;
+    return *AndroidInputStreamLength;
 }
 
 std::int64_t AndroidAssetStream::Seek(std::int64_t offset, SeekOrigin origin) {
     if (origin != SeekOrigin::Begin && origin != SeekOrigin::Current && origin != SeekOrigin::End) {
-        return m_position;
+        return AndroidInputStreamPostion;
     }
-    const std::int64_t passed = origin == SeekOrigin::Begin ? m_position : 0;
+    const std::int64_t passed = origin == SeekOrigin::Begin ? AndroidInputStreamPostion : 0;
     if (origin == SeekOrigin::End || offset < passed) {
         throw NotImplementedError();
     }
@@ -58,7 +58,7 @@ std::int64_t AndroidAssetStream::Seek(std::int64_t offset, SeekOrigin origin) {
         const int count = ReadInto(std::span(skipped).first(std::min(left, std::ssize(skipped))));
         left = count == 0 ? 0 : left - count;
     }
-    return m_position;
+    return AndroidInputStreamPostion;
 }
 
 void AndroidAssetStream::OpenInFolder(const std::string& path) {
@@ -66,8 +66,8 @@ void AndroidAssetStream::OpenInFolder(const std::string& path) {
         return;
     }
     const auto file = std::make_shared<FileReadStream>(path);
-    m_length = file->Length();
-    m_read = [file](std::span<char> target) {
+    AndroidInputStreamLength = file->Length();
+    AndroidInputStream = [file](std::span<char> target) {
         return file->Read(target, 0, static_cast<int>(target.size()));
     };
 }
@@ -83,8 +83,8 @@ void AndroidAssetStream::OpenInZip(const std::string& package, const std::string
     if (!open->file) {
         return;
     }
-    m_length = static_cast<std::int64_t>(status.size);
-    m_read = [open](std::span<char> target) {
+    AndroidInputStreamLength = static_cast<std::int64_t>(status.size);
+    AndroidInputStream = [open](std::span<char> target) {
         const zip_int64_t count = zip_fread(open->file.get(), target.data(), target.size());
         if (count < 0) {
             throw std::runtime_error(zip_file_strerror(open->file.get()));
@@ -94,8 +94,8 @@ void AndroidAssetStream::OpenInZip(const std::string& package, const std::string
 }
 
 int AndroidAssetStream::ReadInto(std::span<char> target) {
-    const int count = m_read(target);
-    m_position += count;
+    const int count = AndroidInputStream(target);
+    AndroidInputStreamPostion += count;
     return count;
 }
 

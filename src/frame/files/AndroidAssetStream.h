@@ -18,7 +18,7 @@ public:
 
     /// Known only for the kinds of file that a package stores uncompressed.
     std::int64_t Length() const override;
-    std::int64_t Position() const override { return m_position; }
+    std::int64_t Position() const override { return AndroidInputStreamPostion; }
     /// Skips forwards, at most to the asset's end.
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
 
@@ -27,9 +27,10 @@ private:
     void OpenInZip(const std::string& package, const std::string& entry);
     int ReadInto(std::span<char> target) override;
 
-    std::function<int(std::span<char>)> m_read;  // owns what is open; empty when nothing is
-    std::optional<std::int64_t> m_length;
-    std::int64_t m_position = 0;
+    std::function<int(std::span<char>)>
+        AndroidInputStream;  // owns what is open; empty when nothing is
+    std::optional<std::int64_t> AndroidInputStreamLength;
+    std::int64_t AndroidInputStreamPostion = 0;
 };
 
 }  // namespace dralm

@@ -10,10 +10,10 @@
 namespace dralm::RedDotHelper {
 namespace {
 
-PerRun<RedDotManager> g_manager;  // made by InitRedDotManager alone
+PerRun<RedDotManager> _instance;  // made by InitRedDotManager alone
 
 template <class Condition, class... Args> void Register(ERedDotType type, Args... args) {
-    g_manager->RegisterCondition(type, std::make_unique<Condition>(args...));
+    _instance->RegisterCondition(type, std::make_unique<Condition>(args...));
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void RedDotManager::NotifyAll(ERedDotType type) const {
 }
 
 void InitRedDotManager() {
-    if (g_manager.Peek()) {
+    if (_instance.Peek()) {
         return;
     }
     Register<RedDotCondition_SoldierShop>(ERedDotType::SoldierShop);
@@ -81,24 +81,24 @@ void InitRedDotManager() {
 }
 
 void RegisterRedDot(RedDotNode& node, ERedDotType type) {
-    if (g_manager.Peek()) {
-        g_manager->RegisterRedDot(node, type);
+    if (_instance.Peek()) {
+        _instance->RegisterRedDot(node, type);
     }
 }
 
 void UnRegisterRedDot(RedDotNode& node) {
-    if (g_manager.Peek()) {
-        g_manager->UnRegisterRedDot(node);
+    if (_instance.Peek()) {
+        _instance->UnRegisterRedDot(node);
     }
 }
 
 bool CheckRedDotShow(ERedDotType type) {
-    return g_manager.Peek() && g_manager->CheckRedDotShow(type);
+    return _instance.Peek() && _instance->CheckRedDotShow(type);
 }
 
 void NotifyAll(ERedDotType type) {
-    if (g_manager.Peek()) {
-        g_manager->NotifyAll(type);
+    if (_instance.Peek()) {
+        _instance->NotifyAll(type);
     }
 }
 

@@ -15,7 +15,7 @@ inline const std::array<std::string, 0> m_oldSaveDataName;
 inline constexpr int m_clearSaveDataTimeStamp = 0;
 
 /// Saves can be read only with the password that they were written with.
-inline std::string SaveDataPassword() {
+inline std::string m_saveDataPassword() {
     return Settings::Text("save_password");
 }
 

@@ -123,7 +123,7 @@ void SetLogError(bool logError) {
 }
 
 std::string EncodePassword() {
-    return GameSaverConstant::SaveDataPassword();
+    return GameSaverConstant::m_saveDataPassword();
 }
 
 SaveHandler& SaveCallback() {
@@ -187,7 +187,8 @@ std::string ResolvePath(const std::string& identifier, ESaveFolder folder) {
     if (IsFilePath(identifier)) {
         return identifier;
     }
-    return Format("{0}/{1}", folder == ESaveFolder::AppData ? App::AssetFolder() : App::DataFolder(),
+    return Format("{0}/{1}",
+                  folder == ESaveFolder::AppData ? App::AssetFolder() : App::DataFolder(),
                   identifier);
 }
 
