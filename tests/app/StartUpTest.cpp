@@ -8,6 +8,8 @@
 #include "engine/core/Files.h"
 #include "frame/events/EventManager.h"
 #include "frame/events/PopoutEvents.h"
+#include "frame/pools/ObjectManager.h"
+#include "frame/resources/AssetBundleManager.h"
 #include "progress/items/UpdateItemCountArgs.h"
 #include "progress/save/GameSaver.h"
 #include "progress/save/GameSaverStorage.h"
@@ -68,6 +70,17 @@ TEST_F(StartUpTest, LoadsThePlayerAndSavesOnPauseAndOnQuit) {
     Restart();
     Boot();
     EXPECT_EQ(Player().GetItemCount(EItemId::Gold), 70);
+}
+
+TEST_F(StartUpTest, TheManagersAreReadyBeforeTheSaveIsLoaded) {
+    bool wereReady = false;
+    Log::Written().Add(this, [&](const std::string& message, const std::string&, LogKind) {
+        if (message.ends_with("加载游戏数据记录")) {
+            wereReady = AssetBundleManager::Existing() && ObjectManager::Existing();
+        }
+    });
+    Boot();
+    EXPECT_TRUE(wereReady);
 }
 
 TEST_F(StartUpTest, OnlyCurrencyChangesThatHappenAreAnnounced) {

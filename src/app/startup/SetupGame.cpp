@@ -3,6 +3,9 @@
 #include "app/startup/CrashReporter.h"
 #include "engine/platform/Settings.h"
 #include "frame/log/Debugger.h"
+#include "frame/pools/ObjectManager.h"
+#include "frame/resources/AssetBundleManager.h"
+#include "frame/resources/ResourceManager.h"
 
 namespace dralm {
 
@@ -15,6 +18,9 @@ void SetupGame::OnFirstRun() {
         return;
     }
     m_stageObj->KeepAcrossLoads();
+    AssetBundleManager::Instance()->LoadAssetBundleConfig();
+    ResourceManager::Instance()->Init();
+    ObjectManager::Instance()->Init();
     StartCrashReporter();
 }
 
