@@ -5,6 +5,7 @@
 #include <ctime>
 #include <thread>
 
+#include "engine/platform/InputEvents.h"
 #include "engine/render/gl/FrameDrawer.h"
 #include "engine/scene/Engine.h"
 
@@ -155,6 +156,8 @@ private:
             } else if (event.type == SDL_WINDOWEVENT) {
                 HandleWindowEvent(event.window.event);
                 exposed = exposed || event.window.event == SDL_WINDOWEVENT_EXPOSED;
+            } else if (m_focused) {
+                InputEvents::Post(event, *m_window);
             }
         }
         if (paused && exposed && !m_minimised) {
@@ -172,6 +175,7 @@ private:
     }
 
     void FollowRequests() {
+        InputEvents::FollowTextEntry(*m_window);
         if (App::KeepsScreenAwake()) {
             SDL_DisableScreenSaver();
         } else {
