@@ -17,6 +17,7 @@ void Slider::Describe(Fields& fields) {
     fields("max", m_max);
     fields("wholeNumbers", m_wholeNumbers);
     fields("reversed", m_reversed);
+    fields("roundEnds", m_roundEnds);
     fields("fill", m_fill);
     fields("handle", m_handle);
 }
@@ -59,6 +60,11 @@ void Slider::OnDrag(const PointerEvent& event) {
     SetValue(Lerp(m_min, m_max, m_reversed ? 1 - share : share));
 }
 
+float Slider::RoundEndShare() const {
+    const Vec2 groove = Rect::Of(*m_fill->Object().Parent()).Size();
+    return m_roundEnds ? Clamp01(groove.y / std::max(groove.x, 1.0f)) : 0;
+}
+
 void Slider::ShowValue() const {
     const float share = NormalizedValue();
     const float x = m_reversed ? 1 - share : share;
@@ -66,7 +72,8 @@ void Slider::ShowValue() const {
     if (image && image->Type() == ImageType::Filled) {
         image->SetFillAmount(share);
     } else if (m_fill) {
-        m_fill->SetAnchors({m_reversed ? x : 0, 0}, {m_reversed ? 1 : x, 1});
+        const float length = share > 0 ? Lerp(RoundEndShare(), 1.0f, share) : 0;
+        m_fill->SetAnchors({m_reversed ? 1 - length : 0, 0}, {m_reversed ? 1 : length, 1});
         m_fill->SetSize({});  // what an empty bar, which is not stretched, falls back on
     }
     if (m_handle) {

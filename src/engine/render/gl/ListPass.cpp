@@ -31,7 +31,7 @@ out vec4 result;
 void main() {
     result = tint;
 #ifdef TEXTURED
-    result *= texture(picture, uv);
+    result *= texture(picture, uv, -0.4);
 #endif
 #ifdef GRAY
     result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
