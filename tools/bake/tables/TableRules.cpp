@@ -2,6 +2,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "progress/collections/ObjMonsterManager.h"
+#include "progress/items/ObjItem.h"
+#include "progress/shop/UIShopItemData.h"
+#include "progress/soldiers/ESoldierType.h"
 #include "tables/ExcelConstantHelper.h"
 #include "tables/Tables.h"
 #include "tables/icons/IconHelper.h"
@@ -9,34 +13,45 @@
 namespace dralm::bake {
 namespace {
 
-constexpr int Gold = 2010101;
-constexpr int MonsterChips = 2010201;
 constexpr int ResourceCategory = 9;
 constexpr int ItemReward = 1;
 
+/// The value of an enumeration as a cell holds it.
+struct Code {
+    constexpr Code() = default;
+    template <NamedEnum E> constexpr Code(E named) : value(static_cast<int>(named)) {}
+    constexpr operator int() const { return value; }
+
+    int value = 0;
+};
+
 struct SoldierType {
-    int id;
+    Code id;
     const char* upgrades;
     const char* redColumn;
 };
-constexpr SoldierType SoldierTypes[] = {{1, "UPGRADE_ARCHER", "RED_ARCHER"},
-                                        {2, "UPGRADE_INFANTRY", "RED_INFANTRY"},
-                                        {3, "UPGRADE_MAGE", "RED_MAGICIAN"}};
+constexpr SoldierType SoldierTypes[] = {
+    {ESoldierType::Archer, "UPGRADE_ARCHER", "RED_ARCHER"},
+    {ESoldierType::Infantry, "UPGRADE_INFANTRY", "RED_INFANTRY"},
+    {ESoldierType::Magician, "UPGRADE_MAGE", "RED_MAGICIAN"},
+};
 
 struct ShopType {
-    int id;
+    Code id;
     const char* wares;
-    int wareType = 0;  // the TYPE of what it sells
+    Code wareType = {};  // the TYPE of what it sells
     bool costsChips = false;
 };
-constexpr ShopType ShopTypes[] = {{2020100, "ROLE"},
-                                  {2030100, "SOLDIERS", 2},
-                                  {2030200, "SOLDIERS", 1},
-                                  {2030300, "SOLDIERS", 3},
-                                  {2040100, "MONSTER", 1, true},
-                                  {2040200, "MONSTER", 2, true},
-                                  {2040300, "MONSTER", 3},
-                                  {2050100, "SKILLS"}};
+constexpr ShopType ShopTypes[] = {
+    {EShopType::Role, "ROLE"},
+    {EShopType::Soldier_Infantry, "SOLDIERS", ESoldierType::Infantry},
+    {EShopType::Soldier_Archer, "SOLDIERS", ESoldierType::Archer},
+    {EShopType::Soldier_Mage, "SOLDIERS", ESoldierType::Magician},
+    {EShopType::Monster_N, "MONSTER", EMonsterType::N, true},
+    {EShopType::Monster_R, "MONSTER", EMonsterType::R, true},
+    {EShopType::Monster_SR, "MONSTER", EMonsterType::SR},
+    {EShopType::Skill, "SKILLS"},
+};
 
 class TableRules {
 public:
@@ -147,20 +162,22 @@ public:
             Has("COMMON_ICON", type.id);
         }
         for (const SheetRow& entry : Rows("SHOP")) {
-            const ShopType* type = std::ranges::find(ShopTypes, entry.Int("TYPE"), &ShopType::id);
+            const ShopType* type = std::ranges::find_if(
+                ShopTypes, [&](const ShopType& known) { return known.id == entry.Int("TYPE"); });
             if (!Require(entry, type != std::end(ShopTypes), "TYPE is no shop type")) {
                 continue;
             }
             Refers(entry, "SHOP_ITEM", type->wares, type->wareType);
             Require(entry, entry.Int("SHOP_ITEM_PARENT") == 0, "SHOP_ITEM_PARENT must be 0");
             if (Refers(entry, "SPEND_ITEM", "ITEMS") && type->costsChips) {
-                Require(entry, entry.Int("SPEND_ITEM") == MonsterChips, "SPEND_ITEM must be chips");
+                Require(entry, entry.Int("SPEND_ITEM") == Code(EItemId::MonsterChips),
+                        "SPEND_ITEM must be chips");
             }
         }
     }
 
     void Items() {
-        for (const int id : {Gold, MonsterChips}) {
+        for (const Code id : {EItemId::Gold, EItemId::MonsterChips}) {
             Has("ITEMS", id);
         }
         for (const SheetRow& item : Rows("ITEMS")) {
