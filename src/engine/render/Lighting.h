@@ -9,10 +9,10 @@ class Camera;
 /// One sun, light from the sky and the ground, and haze. The defaults leave level ground in the
 /// colour that its recipe gives it.
 struct Light {
-    Vec3 toSun{-0.36f, 0.8f, 0.48f};
+    Vec3 toSun{-0.3f, 0.77f, 0.56f};
     Color sun = Color::FromHex(0x75663F);
     Color sky = Color::FromHex(0xA6B0CC);
-    Color bounce = Color::FromHex(0x968F94);
+    Color bounce = Color::FromHex(0xB5ABA8);
     /// What a shadow multiplies the ground with.
     Color shadow = Color::FromHex(0xAAB8CF);
     /// Also what a camera clears to.
@@ -28,7 +28,8 @@ struct Light {
 /// Lights what the cameras that see its layer draw. Of several, the one shown last holds.
 class Lighting final : public Component {
 public:
-    /// A camera that sees no lighting, such as that of a shop's preview, has a sun over its shoulder.
+    /// A camera that sees no lighting, such as that of a shop's preview, has a sun over its
+    /// shoulder.
     static Light For(const Camera& camera);
 
     void Describe(Fields& fields) override;

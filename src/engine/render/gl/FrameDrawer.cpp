@@ -26,7 +26,8 @@ void ClearTo(const Color& color) {
 void AddDebugLines(const Camera& camera, const View& view, DrawList& list) {
     for (const DebugLines::Line& line : DebugLines::All()) {
         const Vec3 pixel = camera.WorldToScreenPoint(line.from);
-        const float width = glm::distance(camera.ScreenToWorldPoint(pixel + Axis::Right), line.from);
+        const float width =
+            glm::distance(camera.ScreenToWorldPoint(pixel + Axis::Right), line.from);
         const Vec3 side = Normalized(glm::cross(line.to - line.from, view.forward)) * width;
         list.AddQuad({.onTop = true}, {line.from - side, {}, line.color},
                      {line.from + side, {}, line.color}, {line.to + side, {}, line.color},
@@ -58,6 +59,9 @@ void FrameDrawer::DrawFrame() {
     std::vector<Ref<Camera>> onScreen;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!camera->TargetTexture()) {
+            if (camera->Clear() != CameraClear::Depth) {
+                onScreen.clear();  // it would paint over them
+            }
             onScreen.push_back(camera);
         } else if (OverlayShows(*camera->TargetTexture())) {
             DrawToTexture(*camera);
