@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Fonts.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
@@ -17,6 +18,7 @@ int main() {
             throw std::runtime_error("the game's assets are missing from " + App::AssetFolder());
         }
         Settings::Load();
+        Fonts::Require();
         Window window({.title = "Dralm"});
         Audio::OpenDevice();  // without one the game runs silent
         Scenes::Load("Boot");

@@ -168,7 +168,7 @@ TEST_F(DrawingTest, PreviewsAreTransparentUprightAndDrawnOnlyWhenShown) {
 }
 
 TEST_F(DrawingTest, TheGalleriesAndTheBackdropRun) {
-    Instantiate(LoadTemplate("HomeBackdrop"));
+    AddScene("[{template: HomeBackdrop}]");
     for (const char* scene : {"Gallery", "EffectGallery", "Crowd200"}) {
         for (int step = 0; step < 4; ++step) {
             RunSeconds(0.3);

@@ -49,7 +49,9 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland",
+        // Left to itself, SDL would fall back on a window that nobody can see.
+        const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : drivers,
                                 hidden ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             Fail("there is no display to open a window on");
@@ -110,8 +112,10 @@ public:
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
         MeasureScreen();
-        Engine::At(Phase::Draw).Add(&drawer, [this] { Show(); });
+        Engine::At(Phase::Draw).Add(&m_drawer, [this] { Show(); });
     }
+
+    FrameDrawer& Drawer() { return m_drawer; }
 
     void Run(Engine& engine) {
         double lastFrame = RealSeconds();
@@ -141,8 +145,8 @@ private:
     }
 
     void Show() {
-        drawer.DrawFrame();
-        drawer.Present();
+        m_drawer.DrawFrame();
+        m_drawer.Present();
         SDL_GL_SwapWindow(m_window.get());
     }
 
@@ -196,9 +200,7 @@ private:
     std::unique_ptr<void, void (*)(SDL_GLContext)> m_context;
     bool m_focused = true;
     bool m_minimised = false;
-
-public:
-    FrameDrawer drawer;  // last, for it needs the context from first to last
+    FrameDrawer m_drawer;  // after the context, which it needs all its life
 };
 
 Window::Window(const WindowOptions& options) : m_backend(std::make_unique<Backend>(options)) {}
@@ -210,13 +212,13 @@ void Window::Run(Engine& engine) {
 }
 
 void Window::Draw() {
-    m_backend->drawer.DrawFrame();
-    m_backend->drawer.WaitUntilDone();
+    m_backend->Drawer().DrawFrame();
+    m_backend->Drawer().WaitUntilDone();
 }
 
 Bitmap Window::Screenshot() {
     Draw();
-    return m_backend->drawer.ReadPicture();
+    return m_backend->Drawer().ReadPicture();
 }
 
 }  // namespace dralm

@@ -27,6 +27,10 @@ struct Color32 {
     }
 };
 
+constexpr std::uint8_t Premultiply(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
 /// The value is the number of bytes in a pixel. An Alpha picture is white.
 enum class PixelFormat : std::uint8_t { Alpha = 1, Rgba = 4 };
 

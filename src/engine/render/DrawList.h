@@ -49,12 +49,13 @@ public:
     void AddTriangles(const DrawStyle& style, std::span<const DrawVertex> vertices);
     void Clear();
 
+    /// Their colours are premultiplied.
     const std::vector<DrawVertex>& Vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
     const std::vector<Batch>& Batches() const { return m_batches; }
 
 private:
-    void Add(const DrawStyle& style, std::span<const DrawVertex> vertices, std::uint32_t corners);
+    void Add(DrawStyle style, std::span<const DrawVertex> vertices, std::uint32_t corners);
 
     std::vector<DrawVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;

@@ -22,14 +22,15 @@ void AttachShader(GLuint program, GLenum kind, const std::string& prelude, const
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled) {
-        throw std::runtime_error(std::string("the graphics driver refuses a shader: ") + log.data());
+        throw std::runtime_error(std::string("the graphics driver refuses a shader: ") +
+                                 log.data());
     }
 }
 
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         for (std::size_t channel = i; channel < i + 3; ++channel) {
-            rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * rgba[i + 3] + 127) / 255);
+            rgba[channel] = Premultiply(rgba[channel], rgba[i + 3]);
         }
     }
     return rgba;
@@ -171,7 +172,8 @@ Bitmap GlTexture::Read() {
             std::uint8_t* to = bitmap.Pixel(x, y);
             to[3] = from[3];
             for (int channel = 0; channel < 3 && from[3] > 0; ++channel) {
-                to[channel] = static_cast<std::uint8_t>(std::min(from[channel] * 255 / from[3], 255));
+                to[channel] =
+                    static_cast<std::uint8_t>(std::min(from[channel] * 255 / from[3], 255));
             }
         }
     }

@@ -7,20 +7,18 @@
 namespace dralm {
 namespace {
 
-// Colours leave premultiplied, so that adding light is only a matter of an alpha of 0.
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 coordinate;
 layout(location = 2) in vec4 color;
 uniform mat4 toClip;
-uniform float covering;
 uniform float flipped;
 out vec2 uv;
 out vec4 tint;
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     uv = vec2(coordinate.x, mix(coordinate.y, 1.0 - coordinate.y, flipped));
-    tint = vec4(color.rgb * color.a, color.a * covering);
+    tint = color;
 })";
 
 constexpr const char* FragmentShader = R"(
@@ -92,7 +90,6 @@ void ListPass::Apply(const DrawStyle& style, const Mat4& toClip, bool inWorld) {
     const GlProgram& program = style.gray ? m_gray : style.texture ? m_textured : m_plain;
     program.Use();
     program.Set("toClip", toClip);
-    program.Set("covering", style.additive ? 0.0f : 1.0f);
     program.Set("flipped", IsDrawnInto(style.texture) ? 1.0f : 0.0f);
     (style.texture ? CopyOf(*style.texture) : m_white).Bind();
     (inWorld && !style.onTop ? glEnable : glDisable)(GL_DEPTH_TEST);
