@@ -1,0 +1,105 @@
+#include "battle/heroes/BuildBehavior.h"
+
+#include <algorithm>
+
+#include "battle/buildings/MilitaryCamp.h"
+#include "battle/heroes/CollectBehavior.h"
+#include "engine/physics/Physics.h"
+
+namespace dralm {
+
+DRALM_COMPONENT(BuildBehavior);
+
+void BuildBehavior::Describe(Fields& fields) {
+    fields("m_checkBuildPoint", m_checkBuildPoint);
+    fields("m_checkBuildSize", m_checkBuildSize);
+    fields("m_checkLayer", m_checkLayer);
+    fields("m_buildSpeed", m_buildSpeed);
+}
+
+void BuildBehavior::OnFirstRun() {
+    ListenForImpact({this, &BuildBehavior::OnBuildAnimDone});
+    SetBuildSpeed(m_buildSpeed);
+}
+
+void BuildBehavior::SetBuildSpeed(float speed) {
+    m_buildSpeed = speed;
+    SetAnimFloat("BuildSpeed", speed);
+}
+
+void BuildBehavior::OnUpdated() {
+    if (!m_character->IsFree()) {
+        return;
+    }
+    if (!m_targetCamp) {
+        SearchBuilding();
+    } else if (!IsCampInRange(m_targetCamp)) {
+        m_targetCamp = nullptr;
+    } else if (m_character->HasStoneCount(m_targetCamp->m_soldierPrice) && !m_isBuilding &&
+               !IsCollectPending()) {
+        StartRoutine(PlayBuildAnim());
+    }
+}
+
+void BuildBehavior::Cancel() {
+    m_isBuilding = false;
+    m_targetCamp = nullptr;
+    StopAllRoutines();
+}
+
+void BuildBehavior::SearchBuilding() {
+    if (!m_searchCamps) {
+        m_searchCamps = MilitaryCamp::OpenTo(m_character->Alignment());
+    }
+    for (const Ref<MilitaryCamp>& camp : *m_searchCamps) {
+        if (camp->m_building->IsAlive() && IsCampInRange(camp)) {
+            m_targetCamp = camp;
+            return;
+        }
+    }
+}
+
+bool BuildBehavior::IsCampInRange(Ref<MilitaryCamp> camp) const {
+    if (!camp || !m_checkBuildPoint) {
+        return false;
+    }
+    const auto colliders =
+        Physics::OverlapBox(m_checkBuildPoint->Position(), m_checkBuildSize * 0.5f,
+                            m_checkBuildPoint->Rotation(), m_checkLayer, Triggers::Include);
+    return std::ranges::any_of(colliders, [&](const Ref<Collider>& collider) {
+        return &collider->Object() == &camp->Object() && collider->Object().Tag() == "Building";
+    });
+}
+
+bool BuildBehavior::IsCollectPending() const {
+    const Ref<CollectBehavior> collect = GetComponent<CollectBehavior>();
+    return collect && collect->IsCollecting();
+}
+
+Routine BuildBehavior::PlayBuildAnim() {
+    if (CheckCurrentAnimatorState("Build")) {
+        co_return;
+    }
+    m_isBuilding = true;
+    m_character->ChangeState(ECharacterState::Build);
+    co_await NextPhysicsStep();
+    PlayTriggerAnim("Build");
+}
+
+void BuildBehavior::OnBuildAnimDone() {
+    if (m_isBuilding) {
+        m_isBuilding = false;
+        StartRoutine(BuildCoroutine());
+    }
+}
+
+Routine BuildBehavior::BuildCoroutine() {
+    if (IsCampInRange(m_targetCamp) && m_character->ReduceStone(m_targetCamp->m_soldierPrice)) {
+        m_targetCamp->AddStone(m_targetCamp->m_soldierPrice);
+    }
+    m_targetCamp = nullptr;
+    co_await NextPhysicsStep();
+    m_character->ChangeState(ECharacterState::Normal);
+}
+
+}  // namespace dralm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "battle/heroes/BasicBehaviour.h"
+#include "engine/scene/Layers.h"
+
+namespace dralm {
+
+class MilitaryCamp;
+
+/// Pays the hero's stones into an own or neutral camp that it stands at, one price at a time.
+class BuildBehavior : public BasicBehaviour {
+public:
+    void Describe(Fields& fields) override;
+
+    void OnUpdated() override;
+    void Cancel() override;
+    void SetBuildSpeed(float speed);
+    bool IsBuilding() const { return m_isBuilding; }
+    bool IsCampInRange(Ref<MilitaryCamp> camp) const;
+
+private:
+    void OnFirstRun() override;
+
+    void SearchBuilding();
+    bool IsCollectPending() const;
+    Routine PlayBuildAnim();
+    void OnBuildAnimDone();
+    Routine BuildCoroutine();
+
+    Ref<Transform> m_checkBuildPoint;
+    Vec3 m_checkBuildSize;
+    LayerMask m_checkLayer;
+    float m_buildSpeed = 1;
+    Ref<MilitaryCamp> m_targetCamp;
+    bool m_isBuilding = false;
+    std::optional<std::vector<Ref<MilitaryCamp>>> m_searchCamps;
+};
+
+}  // namespace dralm
