@@ -36,7 +36,7 @@ void ArrowTower::OnFrame() {
     }
     if (!HasTarget()) {
         SearchEnemy();
-    } else if (m_attack->GetAttackState() == SoldierAttack::Ready) {
+    } else if (m_attack->GetAttackState() == TimedAction::Ready) {
         m_attack->Execute(m_attackTarget);
     }
 }

@@ -34,7 +34,6 @@ void BuildingBase::Describe(Fields& fields) {
 
 void BuildingBase::OnCreate() {
     UnitMono::OnCreate();
-    m_animator = GetComponentInChildren<Animator>();
     if (const Ref<BuildingManager> manager = GetComponentInParents<BuildingManager>()) {
         manager->RegisterBuilding(this);
     }
@@ -71,15 +70,10 @@ void BuildingBase::PlayDamageEffect(const Vec3& position, const Vec3& normal) {
     PlayOnce(m_damagePs, position, LookRotation(normal) * upToForward);
 }
 
-void BuildingBase::OnGameWin() {
-    if (m_animator) {
-        m_animator->Play("Victory");
-    }
-}
-
-void BuildingBase::OnGameLose() {
-    if (m_animator) {
-        m_animator->Play("Lose");
+void BuildingBase::PlayAnim(const char* state) const {
+    // Looked up now, because a camp swaps the figure that it shows.
+    if (const Ref<Animator> animator = GetComponentInChildren<Animator>()) {
+        animator->Play(state);
     }
 }
 

@@ -4,7 +4,6 @@
 
 namespace dralm {
 
-class Animator;
 class ParticleSystem;
 
 /// In a query, None stands for any type.
@@ -27,8 +26,8 @@ public:
     bool IsWorking() const { return m_isActive && IsAlive(); }
     void SetBuildingActive() { m_isActive = true; }
     void SetBuildingInactive() { m_isActive = false; }
-    void OnGameWin();
-    void OnGameLose();
+    void OnGameWin() { PlayAnim("Victory"); }
+    void OnGameLose() { PlayAnim("Lose"); }
     void HideTower() { Object().SetActive(false); }
 
     EBulidngType m_buildingType = EBulidngType::None;
@@ -38,8 +37,8 @@ private:
     void OnCreate() override;
 
     void Collapse();
+    void PlayAnim(const char* state) const;
 
-    Ref<Animator> m_animator;
     Ref<ParticleSystem> m_damagePs;
     Ref<ParticleSystem> m_destroyPs;
     bool m_isActive = false;
