@@ -1,0 +1,7 @@
+#include "battle/contacts/ColliderCallBack.h"
+
+namespace dralm {
+
+DRALM_COMPONENT(ColliderCallBack);
+
+}  // namespace dralm
