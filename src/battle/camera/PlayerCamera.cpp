@@ -14,7 +14,7 @@ void PlayerCamera::Describe(Fields& fields) {
 
 void PlayerCamera::OnFirstRun() {
     m_mainCam->SetPriority(100);
-    if (const Ref<GameController> controller = GameController::Instance()) {
+    if (const Ref<GameController> controller = GameController::Existing()) {
         controller->OnClickStart.Add(this, &PlayerCamera::StartMoveCamera);
     }
 }

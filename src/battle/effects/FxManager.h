@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "frame/singletons/GlimtSingleton.h"
+#include "frame/root/Singleton.h"
 
 namespace dralm {
 

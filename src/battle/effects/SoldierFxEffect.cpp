@@ -40,7 +40,7 @@ void SoldierFxEffect::PlayDeathEffect() {
     effect->Play();
     // The timer may outlive the level, so it holds on to nothing of the unit.
     const Action recycle(pool, [pool, effect] { pool->RecycleFxEffect(effect); });
-    @TIMER(effect->Duration(), recycle)
+    CommonTimer::Start(effect->Duration(), nullptr, false, recycle);
 }
 
 void SoldierFxEffect::ResetEffect() {

@@ -12,7 +12,7 @@
 #include "engine/scene/Layers.h"
 #include "frame/events/EventManager.h"
 #include "frame/log/Debugger.h"
-#include "frame/util/CommonHelper.h"
+#include "frame/utilities/CommonHelper.h"
 #include "progress/player/ObjPlayer.h"
 #include "progress/shop/ShopDataHelper.h"
 #include "tables/ExcelConstantHelper.h"
@@ -75,11 +75,11 @@ void MonsterManager::OnCreate() {
     InitBlueMonster();
     m_redMonster = MonsterAlingementData(EAlignment::Red);
     InitRedMonster();
-    @LISTEN(MonsterShop_Hide, MonsterManager::OnHideMonsterShop)
+    BindEventMap(GetEventMap(), Object());
 }
 
 void MonsterManager::OnDestroy() {
-    @DETACH(MonsterShop_Hide, MonsterManager::OnHideMonsterShop)
+    DetachEventMap(GetEventMap());
 }
 
 bool MonsterManager::CanCreateSoldier(EAlignment alignment) const {
@@ -116,7 +116,11 @@ void MonsterManager::InitRedMonster() {
     }
 }
 
-bool MonsterManager::OnHideMonsterShop(const IEvent&) {
+EventMap MonsterManager::GetEventMap() {
+    return {{EEventType::MonsterShop_Hide, {this, &MonsterManager::OnHideMonsterShop}}};
+}
+
+bool MonsterManager::OnHideMonsterShop(const EventPtr&) {
     InitBlueMonster();
     return false;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/soldiers/Soldier.h"
+#include "frame/events/GameEvent.h"
 
 namespace dralm {
 
-class IEvent;
 class ParticleSystem;
 struct MONSTER_DATA;
 
@@ -55,7 +55,8 @@ private:
 
     void InitBlueMonster();
     void InitRedMonster();
-    bool OnHideMonsterShop(const IEvent& event);
+    EventMap GetEventMap();
+    bool OnHideMonsterShop(const EventPtr& event);
     void OnSoldierCreated(EAlignment alignment);
     void OnGameWin();
     void OnGameLose();

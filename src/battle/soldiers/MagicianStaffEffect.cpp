@@ -1,6 +1,6 @@
 #include "battle/soldiers/MagicianStaffEffect.h"
 
-#include "frame/util/CommonHelper.h"
+#include "frame/utilities/CommonHelper.h"
 
 namespace dralm {
 

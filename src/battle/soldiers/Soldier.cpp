@@ -58,7 +58,6 @@ void Soldier::OnCreate() {
 
 void Soldier::InitStates() {
     m_states = std::make_unique<SoldierStateMachine>(*this);
-    m_states->Start(ESoldierState::Idle);
 }
 
 void Soldier::OnFrame() {
@@ -94,7 +93,7 @@ void Soldier::ResetState() {
 
 void Soldier::Active() {
     m_isGamePlaying = true;
-    m_states->Start(ESoldierState::Search);
+    m_states->ChangeState(ESoldierState::Search);
 }
 
 void Soldier::Deactive() {

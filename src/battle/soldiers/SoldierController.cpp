@@ -11,7 +11,7 @@ namespace dralm {
 DRALM_COMPONENT(SoldierController);
 
 void SoldierController::OnAwaked() {
-    @LISTEN(SoldierShop_Hide, SoldierController::OnSoldierShopHide)
+    BindEventMap(GetEventMap(), Object());
     for (const Ref<SoldierManager>& manager : Scenes::FindComponents<SoldierManager>()) {
         m_soldierMgrs[manager->m_alignment] = manager;
         manager->Init();
@@ -24,7 +24,7 @@ void SoldierController::OnFirstRun() {
 }
 
 void SoldierController::OnDestroyed() {
-    @DETACH(SoldierShop_Hide, SoldierController::OnSoldierShopHide)
+    DetachEventMap(GetEventMap());
 }
 
 Ref<Soldier> SoldierController::CreateSoldier(EAlignment alignment, ESoldierType type,
@@ -54,7 +54,11 @@ int SoldierController::GetUsingSoldierID(EAlignment alignment, ESoldierType type
     return manager ? manager->GetSoldierID(type) : 0;
 }
 
-bool SoldierController::OnSoldierShopHide(const IEvent&) {
+EventMap SoldierController::GetEventMap() {
+    return {{EEventType::SoldierShop_Hide, {this, &SoldierController::OnSoldierShopHide}}};
+}
+
+bool SoldierController::OnSoldierShopHide(const EventPtr&) {
     if (SoldierManager* blue = ManagerOf(EAlignment::Blue)) {
         blue->InitBlueSoldiders();
     }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "battle/soldiers/Soldier.h"
-#include "frame/singletons/MonoSingleton.h"
+#include "frame/events/GameEvent.h"
+#include "frame/root/Singleton.h"
 
 namespace dralm {
 
-class IEvent;
 class SoldierManager;
 
 /// The battle's one door to both armies: routes requests to the manager of the camp they name.
@@ -30,7 +30,8 @@ private:
     void OnFirstRun() override;
     void OnDestroyed() override;
 
-    bool OnSoldierShopHide(const IEvent& event);
+    EventMap GetEventMap();
+    bool OnSoldierShopHide(const EventPtr& event);
     void OnGameWin();
     void OnGameLose();
     void EndBattle(bool blueWon);
