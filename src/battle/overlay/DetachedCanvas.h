@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace dralm {
+
+/// Lets a template in the world bring a canvas along. A canvas must not move or turn with its
+/// parent, so it is taken out of the template's tree, and destroyed when this component is.
+class DetachedCanvas final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("m_canvas", m_canvas); }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override { Destroy(m_canvas); }
+
+    Ref<SceneObject> m_canvas;
+};
+
+}  // namespace dralm
