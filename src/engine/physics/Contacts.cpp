@@ -42,7 +42,7 @@ std::vector<Contact> Find(ColliderProxy& proxy) {
             continue;
         }
         if (proxy.collider->IsTrigger() || other->collider->IsTrigger()) {
-            if (Touch(shape, other->shape) || (trail && Touch(*trail, other->shape))) {
+            if (Touching(shape, other->shape) || (trail && Touching(*trail, other->shape))) {
                 contacts.push_back({{other->collider}, true});
             }
         } else if (proxy.body || other->body) {

@@ -12,7 +12,7 @@ std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, Trigger
     std::vector<Ref<Collider>> found;
     for (const ColliderProxy* proxy :
          PhysicsWorld::Current().Near(shape.GetBounds(), layers, triggers)) {
-        if (Touch(shape, proxy->shape)) {
+        if (Touching(shape, proxy->shape)) {
             found.emplace_back(proxy->collider);
         }
     }

@@ -112,7 +112,7 @@ Gap GapBetween(const Shape& first, const Shape& second) {
             Normalized(FromBullet(results.witnesses[1] - results.witnesses[0]))};
 }
 
-bool Touch(const Shape& first, const Shape& second, float slack) {
+bool Touching(const Shape& first, const Shape& second, float slack) {
     const std::optional<Gap> gap = ShallowGap(first, second);
     return !gap || gap->distance <= slack;
 }

@@ -46,7 +46,7 @@ struct Gap {
 
 Gap GapBetween(const Shape& first, const Shape& second);
 /// Whether the gap is at most `slack`; cheaper than measuring an overlap.
-bool Touch(const Shape& first, const Shape& second, float slack = 0);
+bool Touching(const Shape& first, const Shape& second, float slack = 0);
 /// Moves a shape along a unit direction until it meets the target; the distance is the way it went.
 /// Nothing when it misses, or touches the target from the start.
 std::optional<Gap> Sweep(Shape moving, const Vec3& direction, float distance, const Shape& target);

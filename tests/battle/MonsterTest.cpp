@@ -1,0 +1,162 @@
+#include <set>
+
+#include "battle/buildings/Arrow.h"
+#include "battle/monsters/MonsterManager.h"
+#include "battle/skills/SkillMono.h"
+#include "battle/soldiers/SoldierAttack_Range.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layers.h"
+#include "support/ArmyTest.h"
+#include "tables/Tables.h"
+
+namespace dralm {
+namespace {
+
+using enum EAlignment;
+using enum ESoldierType;
+
+class MonsterTest : public ArmyTest {
+protected:
+    static constexpr int Slime = 2040101;
+    static constexpr int Golem = 2040201;
+
+    static MonsterManager& Monsters() { return *Hub().m_monsterMgr; }
+
+    /// Soldiers that count towards the monster and take no further part.
+    void Produce(EAlignment alignment, int count) {
+        for (int i = 0; i < count; ++i) {
+            Spawn(alignment, Infantry, {}).TakeDamage(1000);
+        }
+        RunFrames();
+    }
+
+    Soldier& Summon(EAlignment alignment, int id, const Vec3& position) {
+        Monsters().SetMonster(alignment, id);
+        Monsters().CreateMonster(alignment);
+        RunFrames();
+        Soldier& monster = *Monsters().GetMonster(alignment);
+        monster.GetTransform().SetPosition(position);
+        monster.GetTransform().SetForward(alignment == Blue ? Axis::Right : -Axis::Right);
+        return monster;
+    }
+};
+
+TEST_F(MonsterTest, RedJoinsAtItsCountAndReturnsAfterItsDeath) {
+    LoadField();
+    Produce(Red, 30);
+    EXPECT_FALSE(Monsters().GetMonster(Red)) << "the first levels have no red monster";
+
+    LoadField();
+    Monsters().SetMonster(Red, Slime);
+    const MONSTER_DATA& row = DICT_MONSTER::Para().At(Slime);
+    Produce(Red, row.RED_NEED_SOLDIER - 1);
+    EXPECT_FALSE(Monsters().GetMonster(Red));
+    Produce(Red, 1);
+    const Ref<Soldier> monster = Monsters().GetMonster(Red);
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->Alignment(), Red);
+    EXPECT_EQ(monster->Object().Layer(), Layers::Index("RedSoldier"));
+    EXPECT_EQ(monster->GetComponentInChildren<MeshRenderer>()->Team(), Color::FromHex(0xFF4D4D));
+    EXPECT_TRUE(Hero(Red).IsInRange(monster->Position(), 20));
+
+    Produce(Red, 5);
+    EXPECT_EQ(Monsters().GetCurSoliderCount(Red), 0);
+    monster->TakeDamage(row.HP);
+    EXPECT_FALSE(Monsters().GetMonster(Red));
+    Produce(Red, row.RED_NEED_SOLDIER);
+    EXPECT_EQ(Monsters().GetMonster(Red), monster);
+    EXPECT_EQ(monster->m_health.HP(), row.HP);
+}
+
+TEST_F(MonsterTest, BlueWaitsForTheCallWhichFailsWithoutAHeroOrAfterTheEnd) {
+    LoadField();
+    Monsters().SetMonster(Blue, Slime);
+    Produce(Blue, Monsters().GetNeedSoliderCount(Blue));
+    EXPECT_TRUE(Monsters().CanCreateSoldier(Blue));
+    Produce(Blue, 1);
+    EXPECT_FALSE(Monsters().CanCreateSoldier(Blue));
+    EXPECT_FALSE(Monsters().GetMonster(Blue));
+    Summon(Blue, Slime, {}).TakeDamage(1e6f);
+    EXPECT_EQ(Monsters().GetCurSoliderCount(Blue), 0);
+
+    Monsters().SetMonster(Red, Slime);
+    Destroy(&Hero(Red).Object());
+    RunFrames();
+    Monsters().CreateMonster(Red);
+    RunFrames();
+    EXPECT_FALSE(Monsters().GetMonster(Red));
+
+    Monsters().CreateMonster(Blue);
+    Hub().GameOver(false);
+    RunFrames(3);
+    EXPECT_FALSE(Monsters().GetMonster(Blue));
+}
+
+TEST_F(MonsterTest, ASweepHitsAllEnemiesAheadOnce) {
+    LoadField(RedCampAt("[5, 0, 0]"));
+    Soldier& golem = Summon(Blue, Golem, {});
+    Soldier& slime = Summon(Red, Slime, {2, 0, 4});
+    RunFrames();
+    golem.GetTransform().SetForward(Axis::Right);
+    Hero(Red).GetTransform().SetPosition({1, 0, -3});
+    Soldier& dying = Dummy(Red, {2, 0, -1}, 1);
+    Soldier& next = Dummy(Red, {2, 0, 1}, 100);
+    Soldier& behind = Dummy(Red, {-2.5f, 0, 0}, 100);
+    Soldier& beyond = Dummy(Red, {1, 0, -6}, 100);
+    Soldier& ally = Dummy(Blue, {2, 0, 0}, 100);
+
+    golem.GetComponent<SoldierAttack_Range>()->CreateEffect();
+    const auto lost = [](const UnitMono& unit) { return unit.m_health.MaxHp() - unit.m_health.HP(); };
+    const float damage = DICT_MONSTER::Para().At(Golem).ATTACK;
+    EXPECT_FALSE(dying.IsAlive());
+    EXPECT_EQ((std::vector{lost(Hero(Red)), lost(slime), lost(next), lost(Building("Camp"))}),
+              std::vector(4, damage));
+    EXPECT_EQ((std::vector{lost(behind), lost(beyond), lost(ally)}), std::vector(3, 0.0f));
+}
+
+TEST_F(MonsterTest, EveryMonsterWalksUpToACampAndDamagesIt) {
+    for (const auto& [id, row] : DICT_MONSTER::Para()) {
+        LoadField(RedCampAt("[6, 0, 3]"));
+        Summon(Blue, id, {-6, 0, -4});
+        const Health& walls = Building("Camp").m_health;
+        EXPECT_TRUE(RunUntil([&] { return walls.HP() <= walls.MaxHp() - 2 * row.ATTACK; })) << id;
+    }
+}
+
+TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
+    LoadField("RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");
+    Begin();
+    Summon(Blue, Golem, {-8, 0, -8});
+    Summon(Red, Slime, {8, 0, -8});
+    for (int i = 0; i < 12; ++i) {
+        const auto type = static_cast<ESoldierType>(1 + i % 3);
+        Spawn(Blue, type, Vec3(-12, 0, i * 1.5f - 6));
+        Spawn(Red, type, Vec3(12, 0, i * 1.5f - 6));
+    }
+
+    std::set<std::string> seen;
+    const auto watch = [&] {
+        for (const Ref<SoldierAttack>& attack : Scenes::FindComponents<SoldierAttack>()) {
+            const UnitMono& unit = *attack->GetComponentInParents<UnitMono>();
+            const auto* soldier = dynamic_cast<const Soldier*>(&unit);
+            if (soldier ? soldier->IsAttacking() : attack->GetAttackState() != TimedAction::Ready) {
+                seen.insert(EnumName(unit.Alignment()) +
+                            (soldier ? EnumName(soldier->m_soldierType) : "Tower"));
+            }
+        }
+        if (Scenes::FindComponent<SkillMono>()) {
+            seen.insert("Skill");
+        }
+        if (Scenes::FindComponent<Arrow>()) {
+            seen.insert("Arrow");
+        }
+        return Army(Blue).empty() || Army(Red).empty();
+    };
+    EXPECT_TRUE(RunUntil(watch, 60)) << "the fight must come to an end";
+    EXPECT_EQ(seen, (std::set<std::string>{"Arrow", "BlueArcher", "BlueInfantry", "BlueMagician",
+                                           "BlueMonster", "RedArcher", "RedInfantry", "RedMagician",
+                                           "RedMonster", "RedTower", "Skill"}));
+}
+
+}  // namespace
+}  // namespace dralm

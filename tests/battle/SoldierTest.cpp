@@ -1,0 +1,232 @@
+// Soldiers, their attacks and their armies, in a real level.
+#include "battle/soldiers/Soldier.h"
+
+#include "battle/buildings/Arrow.h"
+#include "battle/effects/FxManager.h"
+#include "battle/skills/SkillMono.h"
+#include "battle/soldiers/NearestSoldierIndex.h"
+#include "battle/soldiers/SoldierStates.h"
+#include "engine/core/Random.h"
+#include "frame/events/EventManager.h"
+#include "progress/player/ObjPlayer.h"
+#include "support/ArmyTest.h"
+#include "tables/Tables.h"
+
+namespace dralm {
+namespace {
+
+using enum EAlignment;
+using enum ESoldierType;
+using SoldierTest = ArmyTest;
+
+TEST(NearestSoldierIndexTest, AgreesWithMeasuringEveryBody) {
+    RandomSource random(7);
+    // Whole numbers, so that many bodies tie and many lie exactly at the range.
+    const auto anywhere = [&] {
+        const int x = random.Range(-12, 12);
+        const int y = random.Range(0, 2);
+        return Vec3(x, y, random.Range(-8, 8));
+    };
+    NearestSoldierIndex index;
+    for (const int count : {300, 0, 1, 9, 40}) {
+        std::vector<NearestSoldierIndex::Body> bodies;
+        for (int number = 0; number < count; ++number) {
+            bodies.push_back({anywhere(), static_cast<float>(random.Range(0, 3)), number});
+        }
+        index.Build(bodies);
+        for (int search = 0; search < 500; ++search) {
+            const Vec3 from = anywhere() * 2.0f;
+            const auto range = static_cast<float>(random.Range(0, 12));
+            float best = range;
+            int expected = -1;
+            for (const auto& body : bodies) {
+                if (const float gap = glm::distance(from, body.position) - body.radius; gap <= best) {
+                    best = gap;
+                    expected = body.number;
+                }
+            }
+            ASSERT_EQ(index.Find(from, range), expected) << count << " bodies, search " << search;
+        }
+    }
+}
+
+TEST_F(SoldierTest, WalksUpStrikesAtItsCooldownAndMovesOnAfterTheKill) {
+    LoadField();
+    Soldier& footman = Spawn(Blue, Infantry, {-5, 0, 0});
+    Soldier& victim = Dummy(Red, {3, 0, 2}, 30);
+    ASSERT_TRUE(RunUntil([&] { return victim.m_health.HP() < 30; }));
+    EXPECT_EQ(victim.m_health.HP(), 30 - DICT_SOLDIERS::Para().At(footman.m_soldierID).ATTACK);
+    EXPECT_TRUE(victim.IsInRange(footman.Position(), 1.5f));
+
+    victim.m_health.SetHP(1);
+    RunSeconds(0.9);
+    EXPECT_TRUE(victim.IsAlive());
+    RunSeconds(0.2);
+    EXPECT_FALSE(victim.Object().IsActive());
+    EXPECT_TRUE(Army(Red).empty());
+    EXPECT_EQ(footman.StateData().m_soldierState, ESoldierState::Attack) << "its swing goes on";
+    RunSeconds(0.5);
+    EXPECT_EQ(footman.StateData().m_soldierState, ESoldierState::Move);
+    EXPECT_EQ(footman.StateData().m_attackTarget, &Hero(Red));
+}
+
+TEST_F(SoldierTest, ABlowMissesOnceAttackerOrTargetHasGone) {
+    LoadField();
+    const auto windUp = [this](float z) {
+        Soldier& attacker = Spawn(Blue, Infantry, {0, 0, z});
+        Soldier& target = Dummy(Red, {1.5f, 0, z}, 50);
+        EXPECT_TRUE(RunUntil([&] { return attacker.IsAttacking(); }));
+        return std::pair(&attacker, &target);
+    };
+    const auto [killed, spared] = windUp(-10);
+    killed->TakeDamage(1000);
+    RunSeconds(0.5);
+    EXPECT_EQ(spared->m_health.HP(), 50);
+
+    const auto [slow, escaped] = windUp(0);
+    escaped->GetTransform().SetPosition({9, 0, 0});
+    RunSeconds(0.5);
+    EXPECT_EQ(escaped->m_health.HP(), 50);
+    slow->TakeDamage(1000);
+
+    const auto [late, revived] = windUp(10);
+    revived->TakeDamage(1000);
+    ASSERT_EQ(&Dummy(Red, {1.5f, 0, 10}, 50), revived);
+    RunSeconds(0.5);
+    EXPECT_EQ(revived->m_health.HP(), 50);
+}
+
+TEST_F(SoldierTest, AnArcherShootsFromAfarButNotAtAnEarlierLife) {
+    LoadField();
+    Soldier& archer = Spawn(Blue, Archer, {-12, 0, 0});
+    Soldier& target = Dummy(Red, {2, 0, 0}, 50);
+    ASSERT_TRUE(RunUntil([&] { return target.m_health.HP() < 50; }));
+    EXPECT_FALSE(target.IsInRange(archer.Position(), 7));
+
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scenes::FindComponent<Arrow>()); }));
+    target.TakeDamage(1000);
+    ASSERT_EQ(&Dummy(Red, {2, 0, 0}, 50), &target);
+    RunSeconds(0.7);
+    EXPECT_EQ(target.m_health.HP(), 50);
+}
+
+TEST_F(SoldierTest, EverySkillHurtsEachEnemyInItsAreaOnceAndIsUsedAgain) {
+    LoadField();
+    Soldier& mage = Dummy(Blue, {-5, 0, 0}, 500);
+    Soldier& ally = Dummy(Blue, {-1.3f, 0, 0}, 500);
+    Soldier& target = Dummy(Red, {0, 0, 0}, 500);
+    Soldier& neighbour = Dummy(Red, {1.3f, 0, 0}, 500);
+    Soldier& faraway = Dummy(Red, {0, 0, 7}, 500);
+    for (const auto& [id, row] : DICT_SKILLS::Para()) {
+        for (int cast = 0; cast < 2; ++cast) {
+            target.m_health.SetHP(500);
+            neighbour.m_health.SetHP(500);
+            Hub().CreateSkillEffect(id, &mage, &target);
+            RunSeconds(2.1);
+            EXPECT_LT(target.m_health.HP(), 490) << id;
+            EXPECT_GT(target.m_health.HP(), 450) << id;
+            EXPECT_EQ(neighbour.m_health.HP(), target.m_health.HP()) << id;
+        }
+    }
+    EXPECT_EQ(ally.m_health.HP(), 500);
+    EXPECT_EQ(faraway.m_health.HP(), 500);
+    Hub().CreateSkillEffect(42, &mage, &target);
+    EXPECT_EQ(Scenes::FindComponents<SkillMono>(true).size(), DICT_SKILLS::Para().size());
+    EXPECT_TRUE(Scenes::FindComponents<SkillMono>().empty());
+}
+
+TEST_F(SoldierTest, AMageCastsAtUnitsWaitsForItsSkillAndShootsAtBuildings) {
+    LoadField(RedCampAt("[8, 0, 0]"));
+    Soldier& mage = Spawn(Blue, Magician, {-6, 0, 0});
+    Soldier& target = Dummy(Red, {0, 0, 0}, 500);
+    EXPECT_TRUE(mage.Object().FindDescendant("Fireball Glow")->IsActive());
+    EXPECT_FALSE(mage.Object().FindDescendant("Frost Glow")->IsActive());
+    RunSeconds(2);
+    const float afterOneCast = target.m_health.HP();
+    EXPECT_LT(afterOneCast, 500);
+    RunSeconds(3.5);
+    EXPECT_EQ(target.m_health.HP(), afterOneCast);
+
+    target.TakeDamage(1000);
+    const Health& walls = Building("Camp").m_health;
+    EXPECT_TRUE(RunUntil([&] { return walls.HP() < walls.MaxHp(); }));
+    EXPECT_EQ(walls.HP(), walls.MaxHp() - DICT_SOLDIERS::Para().At(mage.m_soldierID).ATTACK);
+}
+
+TEST_F(SoldierTest, TheDeadReturnInOrderWithTheNewStatsButTheirOldLook) {
+    LoadField();
+    Soldier& first = Spawn(Blue, Infantry, {-5, 0, 0});
+    Soldier& second = Spawn(Blue, Infantry, {-5, 0, 3});
+    Soldier& survivor = Spawn(Blue, Infantry, {-5, 0, 6});
+    const float oldLife = survivor.m_health.MaxHp();
+    second.TakeDamage(1000);
+    first.TakeDamage(1000);
+    first.TakeDamage(1000);
+
+    constexpr int Paladin = 2030103;
+    Player().m_soldierMgr.m_infantry.SetSoldierID(Paladin);
+    Player().m_soldierMgr.UpgradeSoldierInfantry();
+    RaiseEvent(EEventType::SoldierShop_Hide);
+    const float newLife = DICT_SOLDIERS::Para().At(Paladin).HP + Player().GetSoldierMaxHp(Infantry);
+
+    EXPECT_EQ(&Spawn(Blue, Infantry, {-9, 0, 0}), &second);
+    EXPECT_EQ(&Spawn(Blue, Infantry, {-9, 0, 3}), &first);
+    EXPECT_EQ(second.Position(), Vec3(-9, 0, 0));
+    EXPECT_EQ(second.m_health.HP(), newLife);
+    EXPECT_NE(second.m_soldierID, Paladin);
+    EXPECT_EQ(Spawn(Blue, Infantry, {-9, 0, 6}).m_soldierID, Paladin);
+    EXPECT_EQ(survivor.m_health.MaxHp(), oldLife);
+}
+
+TEST_F(SoldierTest, RedMirrorsThePlayersModelOrFallsBackOnItsOwn) {
+    constexpr int Spearman = 2030102;
+    BootOnce();
+    Player().m_soldierMgr.m_infantry.SetSoldierID(Spearman);
+    Player().m_soldierMgr.UpgradeSoldierInfantry();
+    LoadArena();
+    const Soldier& footman = Spawn(Red, Infantry, {5, 0, 0});
+    EXPECT_NE(footman.m_soldierID, Spearman);
+    EXPECT_EQ(footman.m_health.HP(), DICT_SOLDIERS::Para().At(Spearman).HP);
+
+    // The player has no archers yet.
+    const Soldier& archer = Spawn(Red, Archer, {5, 0, 3});
+    EXPECT_EQ(archer.m_health.HP(), DICT_SOLDIERS::Para().At(archer.m_soldierID).HP);
+    EXPECT_FALSE(SoldierController::Instance()->CreateSoldier(Blue, Archer, {}, {}));
+    EXPECT_FALSE(SoldierController::Instance()->CreateSoldier(Neutral, Infantry, {}, {}));
+}
+
+TEST_F(SoldierTest, DeathEffectsAreReusedAndMayOutliveTheLevel) {
+    LoadField();
+    for (int death = 0; death < 2; ++death) {
+        Dummy(Red, {0, 0, 0}, 1).TakeDamage(1);
+        RunSeconds(3);
+        ASSERT_EQ(FxManager::Instance()->Object().ChildCount(), 1);
+        EXPECT_FALSE(FxManager::Instance()->Object().Child(0).IsActive());
+    }
+    Dummy(Red, {0, 0, 0}, 1).TakeDamage(1);
+    LoadLevel(1);
+    RunSeconds(3);
+}
+
+TEST_F(SoldierTest, FindsItsWayAroundAWallAndStopsWhenTheBattleEnds) {
+    LoadField(RedCampAt("[8, 0, 0]") + ", BlueBuildings: {children: [{name: Wall, layer: Obstacle, "
+                                       "BoxCollider: {size: [2, 6, 16]}}]}");
+    Soldier& footman = Spawn(Blue, Infantry, {-6, 0, 1});
+    const Health& walls = Building("Camp").m_health;
+    ASSERT_TRUE(RunUntil([&] { return walls.HP() < walls.MaxHp(); }));
+
+    Soldier& marching = Spawn(Blue, Infantry, {-12, 0, 0});
+    RunSeconds(0.5);
+    Hub().GameOver(true);
+    RunSeconds(0.3);
+    const Vec3 position = marching.Position();
+    const float life = walls.HP();
+    RunSeconds(1.5);
+    EXPECT_EQ(marching.Position(), position);
+    EXPECT_EQ(walls.HP(), life);
+    EXPECT_EQ(AnimationOf(footman), "Victory");
+}
+
+}  // namespace
+}  // namespace dralm
