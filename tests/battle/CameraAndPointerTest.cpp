@@ -37,7 +37,8 @@ TEST_F(CameraRigTest, ShowsTheWholeFieldUntilTheStartAndThenFollowsTheHero) {
 TEST_F(CameraAnimTest, EachKindEndsAtItsPointLookingAtTheOther) {
     for (const auto type :
          {ECameraAnimType::Type_1, ECameraAnimType::Type_2, ECameraAnimType::Type_3}) {
-        const Ref<CameraAnim> move = CameraAnim::CreateCameraAnim(type, *SceneObject::Create("Eye"));
+        const Ref<CameraAnim> move =
+            CameraAnim::CreateCameraAnim(type, *SceneObject::Create("Eye"));
         const Transform& eye = move->GetTransform();
         move->m_camEndPos = {10, 0, 0};
         move->m_lookAtPos = {10, 0, -10};

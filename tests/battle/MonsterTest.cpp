@@ -106,7 +106,9 @@ TEST_F(MonsterTest, ASweepHitsAllEnemiesAheadOnce) {
     Soldier& ally = Dummy(Blue, {2, 0, 0}, 100);
 
     golem.GetComponent<SoldierAttack_Range>()->CreateEffect();
-    const auto lost = [](const UnitMono& unit) { return unit.m_health.MaxHp() - unit.m_health.HP(); };
+    const auto lost = [](const UnitMono& unit) {
+        return unit.m_health.MaxHp() - unit.m_health.HP();
+    };
     const float damage = DICT_MONSTER::Para().At(Golem).ATTACK;
     EXPECT_FALSE(dying.IsAlive());
     EXPECT_EQ((std::vector{lost(Hero(Red)), lost(slime), lost(next), lost(Building("Camp"))}),
@@ -124,7 +126,8 @@ TEST_F(MonsterTest, EveryMonsterWalksUpToACampAndDamagesIt) {
 }
 
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
-    LoadField("RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");
+    LoadField(
+        "RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");
     Begin();
     Summon(Blue, Golem, {-8, 0, -8});
     Summon(Red, Slime, {8, 0, -8});

@@ -40,7 +40,8 @@ TEST(NearestSoldierIndexTest, AgreesWithMeasuringEveryBody) {
             float best = range;
             int expected = -1;
             for (const auto& body : bodies) {
-                if (const float gap = glm::distance(from, body.position) - body.radius; gap <= best) {
+                if (const float gap = glm::distance(from, body.position) - body.radius;
+                    gap <= best) {
                     best = gap;
                     expected = body.number;
                 }

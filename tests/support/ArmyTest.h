@@ -23,7 +23,8 @@ protected:
 
     /// It faces the enemy's end of the field.
     static Soldier& Spawn(EAlignment alignment, ESoldierType type, const Vec3& position) {
-        const Quat facing = LookRotation(alignment == EAlignment::Blue ? Axis::Right : -Axis::Right);
+        const Quat facing =
+            LookRotation(alignment == EAlignment::Blue ? Axis::Right : -Axis::Right);
         return *SoldierController::Instance()->CreateSoldier(alignment, type, position, facing);
     }
 

@@ -20,4 +20,15 @@ struct ViewOptions {
 /// Loads just some scenes, to look at them.
 int View(const SessionOptions& sessionOptions, const ViewOptions& options);
 
+struct BenchOptions {
+    int soldiers = 200;  // of both armies together
+    bool draw = false;
+    int level = 1;
+    /// For a picture of the last frame.
+    std::string shotFile;
+};
+
+/// Times ten seconds of a fight between two armies, and prints the figures as one line of JSON.
+int Bench(const SessionOptions& sessionOptions, const BenchOptions& options);
+
 }  // namespace dralm::playtest

@@ -17,7 +17,9 @@ void AddSessionOptions(CLI::App& app, SessionOptions& options) {
     app.add_option("--seed", options.seed, "Of the game's random source");
     app.add_option_function<std::string>(
            "--lang",
-           [&options, languages](const std::string& name) { options.language = languages.at(name); },
+           [&options, languages](const std::string& name) {
+               options.language = languages.at(name);
+           },
            "The device's language")
         ->check(CLI::IsMember(languages));
     app.add_option_function<std::pair<int, int>>(
@@ -42,10 +44,20 @@ int main(int count, char** arguments) {
     ViewOptions view;
     CLI::App& viewCommand = *app.add_subcommand("view", "Opens just some scenes")->alias("shot");
     viewCommand.add_option("scenes", view.scenes, "Their names")->delimiter(',')->required();
-    viewCommand.add_option("--shot,--out", view.shotFile, "Writes this PNG instead of showing them");
+    viewCommand.add_option("--shot,--out", view.shotFile,
+                           "Writes this PNG instead of showing them");
     viewCommand.add_option("--seconds", view.seconds, "The game time before the picture");
     viewCommand.add_option("--time", view.timedFrames, "Then times the drawing of so many frames");
     viewCommand.callback([&] { status = View(session, view); });
+
+    BenchOptions bench;
+    CLI::App& benchCommand = *app.add_subcommand("bench", "Times a fight between two armies");
+    benchCommand.add_option("--soldiers", bench.soldiers, "How many in all")
+        ->check(CLI::Range(2, 2000));
+    benchCommand.add_flag("--draw", bench.draw, "Times the drawing too");
+    benchCommand.add_option("--level", bench.level, "The number of the level to fight in");
+    benchCommand.add_option("--shot,--out", bench.shotFile, "Writes a PNG of the last frame");
+    benchCommand.callback([&] { status = Bench(session, bench); });
 
     try {
         app.parse(count, arguments);

@@ -1,4 +1,5 @@
-// The handlers to which a MouseEventMgr gives a gesture, and the components that mark their objects.
+// The handlers to which a MouseEventMgr gives a gesture, and the components that mark their
+// objects.
 #pragma once
 
 #include "battle/input/Plisk2MouseState.h"

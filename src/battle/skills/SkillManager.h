@@ -10,7 +10,8 @@ namespace dralm {
 class SkillMono;
 class IUnit;
 
-/// Starts the casts of skills, and keeps finished effects for the next cast. The battle hub holds it.
+/// Starts the casts of skills, and keeps finished effects for the next cast. The battle hub holds
+/// it.
 class SkillManager final : public Tracked {
 public:
     void Init();

@@ -39,7 +39,8 @@ private:
     Ref<SkillTrigger> m_skillTrigger;
     float m_startDamageTime = 1;
     float m_stopDamageTime = 1;
-    bool m_fromOwner = false;  // starts at the caster and aims at the target, or lands on the target
+    bool m_fromOwner =
+        false;  // starts at the caster and aims at the target, or lands on the target
     bool m_active = false;
     float m_activedTime = 0;
     bool m_isExecuted = false;  // inside the damage window

@@ -77,8 +77,8 @@ Shape Shape::Sphere(const Vec3& center, float radius) {
 
 Shape Shape::Capsule(const Vec3& from, const Vec3& to, float radius) {
     const Vec3 axis = Normalized(to - from);
-    const btQuaternion turn = axis == Vec3() ? btQuaternion::getIdentity()
-                                             : shortestArcQuat({0, 1, 0}, ToBullet(axis));
+    const btQuaternion turn =
+        axis == Vec3() ? btQuaternion::getIdentity() : shortestArcQuat({0, 1, 0}, ToBullet(axis));
     return {(from + to) * 0.5f, Quat(turn.w(), turn.x(), turn.y(), turn.z()),
             Vec3(0, glm::distance(from, to) / 2, 0), std::abs(radius)};
 }

@@ -59,8 +59,8 @@ void DestinationAgent_Circle::Describe(Fields& fields) {
 }
 
 void DestinationAgent_Circle::UpdateShape() {
-    SetPoints(
-        CommonHelper::GetCirclePointsAroundPos(GetTransform().Position(), m_radius, m_delta, false));
+    SetPoints(CommonHelper::GetCirclePointsAroundPos(GetTransform().Position(), m_radius, m_delta,
+                                                     false));
 }
 
 void DestinationAgent_Rect::Describe(Fields& fields) {

@@ -11,7 +11,9 @@ namespace dralm {
 class FindPathManager final : public MonoSingleton<FindPathManager> {
 public:
     void AddDestinationAgent(Ref<DestinationAgent> agent);
-    void RemoveDestinationAgent(Ref<DestinationAgent> agent) { std::erase(m_allDestination, agent); }
+    void RemoveDestinationAgent(Ref<DestinationAgent> agent) {
+        std::erase(m_allDestination, agent);
+    }
 
     /// The nearest free point of the nearest building that has one.
     Destination GetNearestDestination(const Vec3& position) const;
