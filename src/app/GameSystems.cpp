@@ -1,5 +1,7 @@
 // The game's systems, and the tree of states that they live in.
 #include "app/startup/InitialGameSys.h"
+#include "battle/level/GameSys.h"
+#include "battle/level/ReStartGameSys.h"
 #include "frame/clock/CommonToolManager.h"
 #include "frame/clock/TimeManager.h"
 #include "frame/events/EventManager.h"
@@ -24,8 +26,8 @@ GameState StateTree() {
                                                             State<>(Login, {State<>(PreLoad)}),
                                                             State<>(MainHome),
                                                             State<>(Level),
-                                                            State<>(Game),
-                                                            State<>(ReStartGame),
+                                                            State<GameSys>(Game),
+                                                            State<ReStartGameSys>(ReStartGame),
                                                             State<>(Setting),
                                                             State<>(Bag),
                                                             State<>(Shop),
@@ -35,7 +37,7 @@ GameState StateTree() {
                                                         });
 }
 
-const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager, InitialGameSys>, StateTree());
+const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager, InitialGameSys, GameSys, ReStartGameSys>, StateTree());
 
 [[maybe_unused]] const GameRootCfg* const g_installed = GameRootCfg::m_game = &g_game;
 
@@ -43,6 +45,10 @@ const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager, I
 
 Ref<InitialGameSys> GameSystem::InitSys() {
     return Cached<InitialGameSys>();
+}
+
+Ref<ReStartGameSys> GameSystem::ReStartGameSys() {
+    return Cached<dralm::ReStartGameSys>();
 }
 
 }  // namespace dralm

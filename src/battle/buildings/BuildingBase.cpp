@@ -34,6 +34,7 @@ void BuildingBase::Describe(Fields& fields) {
 
 void BuildingBase::OnCreate() {
     UnitMono::OnCreate();
+    m_animator = GetComponentInChildren<Animator>();
     if (const Ref<BuildingManager> manager = GetComponentInParents<BuildingManager>()) {
         manager->RegisterBuilding(this);
     }
@@ -71,9 +72,8 @@ void BuildingBase::PlayDamageEffect(const Vec3& position, const Vec3& normal) {
 }
 
 void BuildingBase::PlayAnim(const char* state) const {
-    // Looked up now, because a camp swaps the figure that it shows.
-    if (const Ref<Animator> animator = GetComponentInChildren<Animator>()) {
-        animator->Play(state);
+    if (m_animator) {
+        m_animator->Play(state);
     }
 }
 

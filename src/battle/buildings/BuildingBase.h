@@ -4,6 +4,7 @@
 
 namespace dralm {
 
+class Animator;
 class ParticleSystem;
 
 /// In a query, None stands for any type.
@@ -39,6 +40,7 @@ private:
     void Collapse();
     void PlayAnim(const char* state) const;
 
+    Ref<Animator> m_animator;
     Ref<ParticleSystem> m_damagePs;
     Ref<ParticleSystem> m_destroyPs;
     bool m_isActive = false;
