@@ -23,7 +23,7 @@ protected:
 
 TEST_F(UpgradeModelTest, FollowsUpgradesAndTheChosenModelOfItsOwnType) {
     LoadArena();
-    const Transform& tower = Piece("Infantry", "Column").GetTransform();
+    const Transform& tower = Piece("Infantry", "Tower").GetTransform();
     const float height = tower.Position().y;
     Player().m_soldierMgr.UpgradeSoldierInfantry();
     RaiseEvent<UpgradeSoldierEvent>(ESoldierType::Archer);
