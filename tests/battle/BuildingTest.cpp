@@ -110,11 +110,11 @@ TEST_F(BuildingTest, AnArrowSparesTheNextLifeOfItsTarget) {
 }
 
 TEST_F(BuildingTest, TheNearestEnemyIsTheTargetAndATieGoesToTheBuilding) {
-    LoadArena("RedBuildings: {children: [{template: Towers/Red, name: Tower,"
+    LoadArena("RedBuildings: {children: [{template: Towers/Red, name: Keep,"
               " position: [0, 0, 12]}]}");
     Hero(Red).GetTransform().SetPosition({8, 0, 0});
     const Ref<UnitMono> hero = &Hero(Red);
-    const Ref<UnitMono> tower = &Building("Tower");
+    const Ref<UnitMono> tower = &Building("Keep");
     const Ref<UnitMono> soldier = Post(Red, -hero->Position());
     const struct {
         const char* what;

@@ -19,7 +19,7 @@ TEST_F(CameraRigTest, ShowsTheWholeFieldUntilTheStartAndThenFollowsTheHero) {
     const auto onScreen = [](const Vec3& point) {
         return Vec2(Camera::Main()->WorldToScreenPoint(point)) / Screen::Size();
     };
-    for (const Vec3 corner : {Vec3(-32, 0, -17), Vec3(-32, 0, 17), Vec3(32, 0, 17)}) {
+    for (const Vec3& corner : {Vec3(-32, 0, -17), Vec3(-32, 0, 17), Vec3(32, 0, 17)}) {
         EXPECT_NEAR(onScreen(corner).x, 0.5f, 0.5f);
         EXPECT_NEAR(onScreen(corner).y, 0.5f, 0.5f);
     }

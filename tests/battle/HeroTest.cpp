@@ -163,7 +163,7 @@ TEST_F(HeroTest, ClosingTheRoleShopBringsTheRoleInUse) {
     RaiseEvent(EEventType::RoleShop_Hide);
     RunFrames();
     EXPECT_FALSE(knight);
-    EXPECT_EQ(Hero(Blue).Object().Name(), "Ninja");
+    EXPECT_EQ(Hero(Blue).Object().Name(), "BlueNinja");
     EXPECT_TRUE(Hero(Blue).m_charData->m_isPlayer);
 }
 
@@ -182,9 +182,10 @@ TEST_F(HeroTest, RedLetsGoOfAStoneThatIsTakenFromIt) {
 }
 
 TEST_F(HeroTest, RedNeverWaitsAtACampThatItCannotPay) {
-    LoadArena("RedBuildings: {children: ["
-              "{template: Camps/RedInfantry, position: [20, 0, 9], with: {price: 20, time: 100}},"
-              "{template: Camps/RedInfantry, position: [20, 0, -9], with: {price: 30, time: 100}}]}");
+    LoadArena(
+        "RedBuildings: {children: ["
+        "{template: Camps/RedInfantry, position: [20, 0, 9], with: {price: 20, time: 100}},"
+        "{template: Camps/RedInfantry, position: [20, 0, -9], with: {price: 30, time: 100}}]}");
     Begin();
     EXPECT_EQ(RedMind().m_needCollectStoneCount, 20);
     for (int trip = 0; trip < 3; ++trip) {

@@ -1,5 +1,6 @@
 #include "battle/level/GameController.h"
 #include "battle/level/LevelStart.h"
+#include "engine/core/Format.h"
 #include "frame/events/EventManager.h"
 #include "progress/player/ObjPlayer.h"
 #include "support/BattleTest.h"

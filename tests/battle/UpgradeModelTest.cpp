@@ -38,7 +38,7 @@ TEST_F(UpgradeModelTest, FollowsUpgradesAndTheChosenModelOfItsOwnType) {
     RunSeconds(1);
     const SceneObject& stand = Piece("Infantry", "Stand");
     ASSERT_EQ(stand.ChildCount(), 1);
-    EXPECT_EQ(stand.Child(0).Name(), "Paladin");
+    EXPECT_EQ(stand.Child(0).Name(), "BluePaladin");
     EXPECT_EQ(stand.Child(0).GetTransform().LocalPosition(), Vec3());
 }
 

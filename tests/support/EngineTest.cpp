@@ -127,14 +127,14 @@ DataNode EngineTest::ExpandScene(const std::string& objects, const std::string& 
     return SceneSource::ExpandScene(scene, {this, &EngineTest::FindTemplate});
 }
 
-/// The test's own templates, and the baked ones as they are with their default parameters.
+/// The test's own templates, and the game's as they are written, with their parameters.
 const DataNode* EngineTest::FindTemplate(const std::string& path) const {
     if (!m_templates.contains(path)) {
-        const auto bytes = Resources::ReadFile(path + std::string(SceneBuilder::TemplateExtension));
+        const auto bytes = Files::Read(DRALM_CONTENT_FOLDER "/templates/" + path + ".yaml");
         if (!bytes) {
             return nullptr;
         }
-        m_templates[path] = DataNode::FromBytes(*bytes, path);
+        m_templates[path] = DataNode::FromYaml(*bytes, path);
     }
     return &m_templates.at(path);
 }
