@@ -1,6 +1,8 @@
 // Checks that what the tables name outside themselves has been baked.
 #include "bake/tables/Sheet.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Format.h"
+#include "engine/scene/SceneBuilder.h"
 #include "frame/resources/AssetBundleManager.h"
 #include "tables/icons/IconHelper.h"
 
@@ -50,10 +52,19 @@ void CheckTemplateLists(Bake& bake, Sheets& sheets) {
     });
 }
 
+void CheckScenes(Bake& bake, Sheets& sheets) {
+    for (const SheetRow& level : sheets["LEVEL"].rows) {
+        if (!Resources::ReadFile(SceneBuilder::SceneFile(level.Text("SCENE")))) {
+            bake.Report(level.Fault("there is no scene " + level.Text("SCENE")));
+        }
+    }
+}
+
 void CheckTableAssets(Bake& bake) {
     Sheets sheets(bake);
     CheckIcons(bake, sheets);
     CheckTemplateLists(bake, sheets);
+    CheckScenes(bake, sheets);
 }
 
 DRALM_BAKE_STEP(Check, CheckTableAssets);
