@@ -198,5 +198,21 @@ TEST_F(CanvasTest, NeighboursShareADrawCallAndFadedGroupsCostNone) {
     EXPECT_EQ(list.Indices().size(), 18u);
 }
 
+TEST_F(CanvasTest, AWindowThatIsGoneFadesOutButTakesNoPress) {
+    Show("{name: Window, FadeOut: {}, Image: {blocks: true}}");
+    const auto drawnAlpha = [] {
+        DrawList list;
+        Drawing::Overlay().Raise(list);
+        return list.Vertices().empty() ? 0 : list.Vertices().front().color.a;
+    };
+    EXPECT_EQ(drawnAlpha(), 255);
+    Destroy(&Object("Window"));
+    RunFrames(5);
+    EXPECT_NEAR(drawnAlpha(), 128, 30);
+    EXPECT_FALSE(Canvas::HitTest({360, 640}));
+    RunFrames(10);
+    EXPECT_EQ(drawnAlpha(), 0);
+}
+
 }  // namespace
 }  // namespace dralm

@@ -21,6 +21,10 @@ void TextEx::SetText(const std::string& text) {
 
 void TextEx::SetFormat(const std::string& format, std::vector<FormatArg> args) {
     m_originText = TolvarTextLocalization::GetOriginText(format);
+    // An argument that is a translation can be traced back only while its language is current.
+    for (FormatArg& arg : args) {
+        arg = TolvarTextLocalization::GetOriginText(arg.Print());
+    }
     m_formatArgs = std::move(args);
     ShowOrigin();
 }
