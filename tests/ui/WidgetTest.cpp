@@ -204,6 +204,8 @@ TEST_F(WidgetTest, TheTitleBarNamesItsScreenAndFollowsTheBag) {
     Player().AddItem(EItemId::Gold, 500);
     EXPECT_EQ(counts[0]->GetText(), "1.5K");
     EXPECT_EQ(counts[1]->GetText(), "0");
+    const auto icon = counts[1]->Object().Parent()->Find("Icon")->GetComponent<Image>();
+    EXPECT_EQ(icon->GetSprite()->Name(), "MonsterChips");
 
     const auto item = Get<UIItem>("Item");
     for (const int price : {0, 1500, 1501}) {
