@@ -82,11 +82,15 @@ void UpgradeModel::InitData() {
 
 void UpgradeModel::SetUnlockLevel(int levelID) {
     const LEVEL_DATA* level = DICT_LEVEL::Para().Find(levelID);
-    if (level && m_unlockLevelTx) {
-        // Winning that level unlocks the type, so the next is the first to be played with it.
-        m_unlockLevelTx->SetText(
-            Format("{0}{1}", TolvarTextLocalization::GetTranslageText("关卡"), level->LEVEL + 1LL));
+    if (!level || !m_unlockLevelTx) {
+        return;
     }
+    std::string word = TolvarTextLocalization::GetTranslageText("关卡");
+    if (!word.empty() && word.back() >= 'a' && word.back() <= 'z') {
+        word += ' ';  // only Chinese runs a word into its number
+    }
+    // Winning that level unlocks the type, so the next is the first to be played with it.
+    m_unlockLevelTx->SetText(Format("{0}{1}", word, level->LEVEL + 1LL));
 }
 
 void UpgradeModel::SetSoldierModel() {
