@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <random>
 
+#include "app/Launch.h"
+#include "app/host/DesktopHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Fonts.h"
 #include "engine/platform/Settings.h"
@@ -21,6 +23,8 @@ int main() {
         Fonts::Require();
         Window window({.title = "Dralm"});
         Audio::OpenDevice();  // without one the game runs silent
+        EchoOnlyFaults();
+        Launch(std::make_shared<DesktopHost>("xdg-open"));
         Scenes::Load("Boot");
         window.Run(engine);
         return 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Launch.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Files.h"
 #include "engine/scene/SceneBuilder.h"
@@ -27,7 +28,7 @@ EngineTest::EngineTest() : m_folder(fs::temp_directory_path() / "dralm-test-XXXX
     Log::SetEcho(false);
     Log::Written().Add(this, [this](const std::string& message, const std::string&, LogKind kind) {
         m_entries.push_back(message);
-        if (kind == LogKind::Error || kind == LogKind::Exception) {
+        if (IsFault(message, kind)) {
             m_errors.push_back(message);
         }
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Launch.h"
+#include "app/host/DesktopHost.h"
 #include "frame/root/GameRoot.h"
 #include "frame/scenes/SceneChangeController.h"
 #include "support/EngineTest.h"
@@ -11,6 +13,8 @@ class GameTest : public EngineTest {
 protected:
     /// Runs the start-up and the scene switch that follows it.
     void Boot() {
+        host = std::make_shared<DesktopHost>();
+        Launch(host);
         Scenes::Load("Boot");
         RunFrames(2);
         FinishSwitch();
@@ -19,6 +23,8 @@ protected:
     void FinishSwitch() {
         ASSERT_TRUE(RunUntil([] { return !SceneChangeController::IsSwitching(); }));
     }
+
+    std::shared_ptr<DesktopHost> host;
 };
 
 }  // namespace dralm

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Launch.h"
 #include "engine/core/Files.h"
 
 namespace dralm::playtest {
@@ -18,9 +19,12 @@ Session::Session(const SessionOptions& options)
     environment.language = options.language;
     m_engine.emplace(EngineOptions{environment, options.seed, DateTime(2030, 3, 4, 10)});
     Screen::SetWindowSize(options.width, options.height);
-    Log::Written().Add(this, [this](const std::string&, const std::string&, LogKind kind) {
-        m_failed = m_failed || kind == LogKind::Error || kind == LogKind::Exception;
+    Log::Written().Add(this, [this](const std::string& message, const std::string&, LogKind kind) {
+        m_failed = m_failed || IsFault(message, kind);
     });
+    EchoOnlyFaults();
+    m_host = std::make_shared<DesktopHost>();
+    Launch(m_host);
 }
 
 Session::~Session() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/host/DesktopHost.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
 
@@ -25,6 +26,7 @@ public:
     ~Session() override;
 
     Engine& GetEngine() { return *m_engine; }
+    DesktopHost& GetHost() { return *m_host; }
     /// Opened, hidden, when it is first asked for.
     Window& GetWindow();
     /// Hands the run to a person, in a shown window, until that is closed.
@@ -41,6 +43,7 @@ private:
     SessionOptions m_options;
     std::string m_dataFolder;
     bool m_failed = false;
+    std::shared_ptr<DesktopHost> m_host;
     std::optional<Engine> m_engine;
     std::optional<Window> m_window;
 };

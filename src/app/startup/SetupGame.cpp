@@ -29,8 +29,7 @@ void SetupGame::StartCrashReporter() {
     const Ref<CrashReporter> reporter = Object().AddComponent<CrashReporter>();
     reporter->Start(m_crashReportId);
     reporter->SetLogCallback(&Debugger::LogCallBack);
-    // Not an error line, which would open the console at every start.
-    Debugger::LogDebug("[SetupGame] The crash reporter has started");
+    Debugger::LogError("[SetupGame] The crash reporter has started");
 }
 
 }  // namespace dralm

@@ -4,6 +4,7 @@
 #include "engine/scene/Operations.h"
 #include "frame/events/EventManager.h"
 #include "frame/log/Debugger.h"
+#include "services/channel/SDK.h"
 
 namespace dralm {
 
@@ -37,6 +38,10 @@ void UIBase::Release() {
 bool UIBase::Show(const EventPtr& evt) {
     if (m_uiObj) {
         m_uiObj->SetActive(true);
+        if (const Ref<SDK> sdk = SDK::Instance()) {
+            sdk->Banner("0");
+            sdk->Inters();
+        }
     }
     OnShowed(evt);
     return true;

@@ -1,0 +1,21 @@
+// The flat JSON objects that travel between the game and its host.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/platform/Host.h"
+
+namespace dralm::JsonObject {
+
+/// A text is given without its quotes and any other value as written; null members are left out.
+using Members = std::map<std::string, std::string>;
+using Values = OrderedMap<std::string, HostValue>;
+
+/// Nothing when the text is no JSON object.
+std::optional<Members> Read(const std::string& json);
+std::string Write(const Values& values);
+
+}  // namespace dralm::JsonObject
