@@ -11,6 +11,7 @@ void MeshRenderer::Describe(Fields& fields) {
     fields("team", m_team);
     fields("tint", m_tint);
     fields("shadow", m_shadow);
+    fields("ground", m_ground);
     fields("_Threshold", m_threshold);
 }
 

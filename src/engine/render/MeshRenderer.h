@@ -12,6 +12,9 @@ namespace dralm {
 /// Shadows fall on the level ground. What receives them is that ground, and casts none.
 DRALM_ENUM(ShadowMode, Cast, Receive, None);
 
+/// Growth shows only against bare soil, so no tuft pokes through a road or a pond laid over it.
+DRALM_ENUM(GroundRole, None, Soil, Growth);
+
 /// Draws a model in one call.
 ///
 ///     MeshRenderer: {model: Figures/Footman, team: "#3D8BFF"}
@@ -32,6 +35,7 @@ public:
     Color Tint() const { return m_tint; }
     void SetTint(Color tint) { m_tint = tint; }
     ShadowMode Shadow() const { return m_shadow; }
+    GroundRole Ground() const { return m_ground; }
 
     /// Sets a value of this renderer's material. The one value is "_Threshold": once it is set the
     /// model is pale stone that has its colours from the bottom up to that share of its height.
@@ -50,6 +54,7 @@ private:
     Color m_team = Color::FromHex(0x3D8BFF);
     Color m_tint;
     ShadowMode m_shadow = ShadowMode::Cast;
+    GroundRole m_ground = GroundRole::None;
     std::optional<float> m_threshold;
     Poser m_poser;
 };

@@ -78,6 +78,10 @@ void main() {
     result = vec4(shadow, 1.0);
 })";
 
+// What the stencil says about the nearest surface.
+constexpr GLint ReceiverBit = 1;
+constexpr GLint SoilBit = 2;
+
 constexpr double WindSpeed = 1.7;
 /// How far limbs and weapons may reach out of a model's box at rest, as a share of its size.
 constexpr float PoseMargin = 0.4f;
@@ -95,11 +99,11 @@ bool IsPosed(const Mesh& mesh) {
 
 std::unique_ptr<GlGeometry> Upload(const Mesh& mesh) {
     auto geometry = std::make_unique<GlGeometry>(
-        sizeof(MeshVertex),
-        std::vector<GlGeometry::Attribute>{{3, GL_FLOAT, false, offsetof(MeshVertex, position)},
-                                           {4, GL_BYTE, true, offsetof(MeshVertex, normal)},
-                                           {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, color)},
-                                           {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, bone)}});
+        sizeof(MeshVertex), std::vector<GlGeometry::Attribute>{
+                                {3, GL_FLOAT, false, offsetof(MeshVertex, position)},
+                                {4, GL_BYTE, true, offsetof(MeshVertex, normal)},
+                                {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, color)},
+                                {4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, bone)}});
     geometry->Fill(mesh.vertices, mesh.indices);
     return geometry;
 }
@@ -113,8 +117,8 @@ ModelPass::ModelPass(Drawing::Statistics& statistics)
 void ModelPass::Draw(const View& view, std::vector<const MeshRenderer*>& renderers) {
     // Like with like, and the ground after what stands on it, so that less of it is shaded.
     std::ranges::sort(renderers, {}, [](const MeshRenderer* each) {
-        return std::tuple(each->Shadow(), IsPosed(*each->Model()), each->Threshold().has_value(),
-                          each->Id());
+        return std::tuple(each->Ground(), each->Shadow(), IsPosed(*each->Model()),
+                          each->Threshold().has_value(), each->Id());
     });
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -127,7 +131,8 @@ void ModelPass::Draw(const View& view, std::vector<const MeshRenderer*>& rendere
     const Mat4 flatten = Flattening(view.light.toSun);
     for (const MeshRenderer* renderer : renderers) {
         Extent box = renderer->Bounds();
-        const Vec3 margin(IsPosed(*renderer->Model()) ? glm::length(box.Size()) * PoseMargin / 2 : 0);
+        const Vec3 margin(IsPosed(*renderer->Model()) ? glm::length(box.Size()) * PoseMargin / 2
+                                                      : 0);
         box = {box.min - margin, box.max + margin};
         const bool seen = view.MaySee(box);
         const bool casts =
@@ -189,7 +194,10 @@ void ModelPass::DrawModel(const MeshRenderer& renderer, const View& view) {
     }
     const bool mirrored = glm::determinant(glm::mat3(renderer.GetTransform().WorldMatrix())) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glStencilFunc(GL_ALWAYS, renderer.Shadow() == ShadowMode::Receive, 0xFF);
+    glStencilFunc(renderer.Ground() == GroundRole::Growth ? GL_EQUAL : GL_ALWAYS,
+                  (renderer.Shadow() == ShadowMode::Receive ? ReceiverBit : 0) |
+                      (renderer.Ground() != GroundRole::None ? SoilBit : 0),
+                  SoilBit);
     m_meshes.Get(mesh, 0, [&] { return Upload(mesh); }).Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_SHORT,
                    nullptr);
@@ -224,7 +232,7 @@ void ModelPass::DrawShadows(const View& view) {
     m_shadowProgram.Set("toClip", view.worldToClip);
     m_shadowProgram.Set("shadow", view.light.shadow);
     m_shadowGeometry.Fill(m_shadowVertices, m_shadowIndices);
-    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilFunc(GL_EQUAL, ReceiverBit, ReceiverBit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
     glEnable(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
