@@ -14,9 +14,10 @@ constexpr float SnapDistance = 6;
 constexpr float DestinationReach = 100;
 /// Detour sizes its neighbour grid by this. Larger agents work, they only fill more cells.
 constexpr float UsualRadius = 0.5f;
-constexpr float NeighbourRange = 1.5f;  // beyond the agent's own radius
+constexpr float NeighbourRange = 1;  // beyond the agent's own radius
 constexpr float ArrivalDistance = 0.05f;
-/// In a throng the velocity changes with every frame; a facing that followed it at once would shiver.
+/// In a throng the velocity changes with every frame; a facing that followed it at once would
+/// shiver.
 constexpr float TurnTime = 0.12f;
 
 Vec3 ToVector(const float* values) {

@@ -70,6 +70,9 @@ void Transform::SetForward(const Vec3& direction, const Vec3& up) {
 }
 
 Vec3 Transform::ToLocal(const Vec3& worldPoint) const {
+    if (WorldMatrix() == Mat4()) {
+        return worldPoint;  // most parents only group their children
+    }
     const Transform* parent = ParentOrNull();
     const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
     return Unscale(Inverse(m_localRotation) * (inParent - m_localPosition), m_localScale);
