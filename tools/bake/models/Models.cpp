@@ -18,7 +18,7 @@ constexpr int DeepestInclude = 16;
 constexpr float SmoothCrease = 80;
 constexpr float FlatCrease = 1;
 /// A solid that is smaller than this in every direction casts no shadow.
-constexpr float SmallestCaster = 0.42f;
+constexpr float SmallestCaster = 0.6f;
 
 using Recipes = std::map<std::string, DataNode>;
 
@@ -242,7 +242,8 @@ void WriteModels(Bake& bake) {
     bake.ForEach("models", ".yaml",
                  [&](const Source& source) { recipes[source.path] = source.Yaml(); });
     bake.ForEach("models", ".yaml", [&](const Source& source) {
-        if (recipes.contains(source.path) && ("/" + source.path).find("/Parts/") == std::string::npos) {
+        if (recipes.contains(source.path) &&
+            ("/" + source.path).find("/Parts/") == std::string::npos) {
             const ModelBuilder builder(recipes, source.path);
             bake.Write(source.path + std::string(Mesh::Extension), builder.Result().Encode());
             if (source.path.starts_with("Figures/")) {

@@ -115,10 +115,13 @@ ModelPass::ModelPass(Drawing::Statistics& statistics)
       m_shadowGeometry(sizeof(Vec3), {{3, GL_FLOAT, false, 0}}) {}
 
 void ModelPass::Draw(const View& view, std::vector<const MeshRenderer*>& renderers) {
-    // Like with like, and the ground after what stands on it, so that less of it is shaded.
-    std::ranges::sort(renderers, {}, [](const MeshRenderer* each) {
-        return std::tuple(each->Ground(), each->Shadow(), IsPosed(*each->Model()),
-                          each->Threshold().has_value(), each->Id());
+    // Like with like, the near before the far and the ground last, so that less is shaded in vain.
+    // Flat things keep their order, or those that overlap would flicker.
+    std::ranges::sort(renderers, {}, [&](const MeshRenderer* each) {
+        const bool flat = each->Shadow() == ShadowMode::Receive;
+        return std::tuple(
+            each->Ground(), each->Shadow(), IsPosed(*each->Model()), each->Threshold().has_value(),
+            flat ? 0 : glm::dot(each->GetTransform().Position(), view.forward), each->Id());
     });
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
