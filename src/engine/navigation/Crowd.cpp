@@ -1,5 +1,6 @@
 #include "engine/navigation/Crowd.h"
 
+#include <algorithm>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
 
@@ -16,6 +17,9 @@ constexpr float DestinationReach = 100;
 constexpr float UsualRadius = 0.5f;
 constexpr float NeighbourRange = 1;  // beyond the agent's own radius
 constexpr float ArrivalDistance = 0.05f;
+/// Finding a way between neighbours is the costly part of a step. Beyond this many, agents take
+/// turns at it and hold their course in between.
+constexpr int DodgersPerStep = 128;
 /// In a throng the velocity changes with every frame; a facing that followed it at once would
 /// shiver.
 constexpr float TurnTime = 0.12f;
@@ -26,6 +30,15 @@ Vec3 ToVector(const float* values) {
 
 Vec3 Flat(const Vec3& vector) {
     return {vector.x, 0, vector.z};
+}
+
+/// An agent minds only its few nearest neighbours, so in a throng it need not look past them.
+float RangeOfInterest(const dtCrowdAgent& walker) {
+    const float full = walker.params.radius + NeighbourRange;
+    if (walker.nneis < DT_CROWDAGENT_MAX_NEIGHBOURS) {
+        return full;
+    }
+    return std::min(full, std::sqrt(walker.neis[walker.nneis - 1].dist) + 0.1f);
 }
 
 }  // namespace
@@ -124,6 +137,7 @@ void Crowd::Advance(const std::vector<NavAgent*>& agents, float seconds) {
             BeforeStep(*agent, seconds);
         }
     }
+    ShareOutDodging(agents);
     {
         const LibraryTime::Scope timed;
         m_crowd->update(seconds, nullptr);
@@ -145,6 +159,7 @@ void Crowd::BeforeStep(const NavAgent& agent, float seconds) const {
     const float braking = std::min(std::sqrt(2 * agent.m_acceleration * left), left / seconds);
     walker.params.maxSpeed = walks ? std::min(agent.m_speed, braking) : 0;
     walker.params.maxAcceleration = agent.m_acceleration;
+    walker.params.collisionQueryRange = RangeOfInterest(walker);
     walker.params.updateFlags = 0;
     if (walks) {
         walker.params.updateFlags = DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -157,10 +172,26 @@ void Crowd::BeforeStep(const NavAgent& agent, float seconds) const {
     walker.vel[1] = 0;
 }
 
+void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {
+    const auto dodges = [this](const NavAgent* agent) {
+        return agent->m_slot >= 0 && (Walker(*agent).params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE);
+    };
+    const auto turns = (std::ranges::count_if(agents, dodges) - 1) / DodgersPerStep + 1;
+    ++m_steps;
+    for (const NavAgent* agent : agents) {
+        if (dodges(agent) && (m_steps + agent->m_slot) % turns != 0) {
+            Walker(*agent).params.updateFlags = 0;
+            Walker(*agent).params.maxAcceleration = 0;
+        }
+    }
+}
+
 void Crowd::AfterStep(NavAgent& agent, float seconds) const {
     const dtCrowdAgent& walker = Walker(agent);
     agent.m_velocity = ToVector(walker.vel);
-    agent.m_desiredVelocity = walker.params.maxSpeed > 0 ? ToVector(walker.nvel) : Vec3();
+    if (const bool holdsCourse = walker.params.maxAcceleration == 0; !holdsCourse) {
+        agent.m_desiredVelocity = walker.params.maxSpeed > 0 ? ToVector(walker.nvel) : Vec3();
+    }
 
     Transform& transform = agent.GetTransform();
     transform.SetPosition(ToVector(walker.npos));

@@ -34,10 +34,12 @@ private:
     dtCrowdAgent& Walker(const NavAgent& agent) const;
     std::optional<NavPoint> GoalFor(const Vec3& from, const Vec3& destination) const;
     void BeforeStep(const NavAgent& agent, float seconds) const;
+    void ShareOutDodging(const std::vector<NavAgent*>& agents);
     void AfterStep(NavAgent& agent, float seconds) const;
 
     NavMesh& m_mesh;
     std::unique_ptr<dtCrowd> m_crowd;
+    std::int64_t m_steps = 0;
 };
 
 }  // namespace dralm

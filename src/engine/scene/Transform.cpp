@@ -95,8 +95,10 @@ void Transform::Invalidate() {
     for (MoveWatcher* watcher : m_watchers) {
         watcher->OnMoved();
     }
-    for (const auto& child : Object().m_children) {
-        child->m_transform->Invalidate();
+    if (std::exchange(m_hasFreshChild, false)) {
+        for (const auto& child : Object().m_children) {
+            child->m_transform->Invalidate();
+        }
     }
 }
 
@@ -106,6 +108,7 @@ void Transform::Refresh() const {
     if (const Transform* parent = ParentOrNull()) {
         m_worldMatrix = parent->WorldMatrix() * m_worldMatrix;
         m_worldRotation = parent->m_worldRotation * m_worldRotation;
+        parent->m_hasFreshChild = true;
     }
     ++m_version;
     m_stale = false;
