@@ -34,6 +34,10 @@ TEST(NearestSoldierIndexTest, AgreesWithMeasuringEveryBody) {
             bodies.push_back({anywhere(), static_cast<float>(random.Range(0, 3)), number});
         }
         index.Build(bodies);
+        for (int number = 1; number < count; number += 4) {
+            index.Remove(number);
+        }
+        std::erase_if(bodies, [](const auto& body) { return body.number % 4 == 1; });
         for (int search = 0; search < 500; ++search) {
             const Vec3 from = anywhere() * 2.0f;
             const auto range = static_cast<float>(random.Range(0, 12));
@@ -49,6 +53,20 @@ TEST(NearestSoldierIndexTest, AgreesWithMeasuringEveryBody) {
             ASSERT_EQ(index.Find(from, range), expected) << count << " bodies, search " << search;
         }
     }
+}
+
+TEST_F(SoldierTest, ASearchSeesTheBirthsAndDeathsOfItsOwnFrame) {
+    LoadField();
+    const auto nearest = [] {
+        return SoldierController::Instance()->FindNearestSoldier(Red, {}, 9);
+    };
+    Soldier& close = Dummy(Red, {2, 0, 0}, 1);
+    Soldier& further = Dummy(Red, {5, 0, 0}, 1);
+    EXPECT_EQ(nearest(), &close);
+    close.TakeDamage(1);
+    EXPECT_EQ(nearest(), &further);
+    EXPECT_EQ(&Dummy(Red, {-5, 0, 0}, 1), &close);
+    EXPECT_EQ(nearest(), &close) << "a tie goes to the last to join";
 }
 
 TEST_F(SoldierTest, WalksUpStrikesAtItsCooldownAndMovesOnAfterTheKill) {

@@ -7,6 +7,7 @@ namespace dralm {
 namespace {
 
 constexpr std::size_t LeafSize = 8;
+constexpr int Removed = -1;
 /// Keeps rounding from ruling out a body that ties with the best so far.
 constexpr float Slack = 0.01f;
 
@@ -24,6 +25,13 @@ void NearestSoldierIndex::Build(std::vector<Body> bodies) {
     }
     if (!m_bodies.empty()) {
         Split(0, m_bodies);
+    }
+}
+
+void NearestSoldierIndex::Remove(int number) {
+    const auto found = std::ranges::find(m_bodies, number, &Body::number);
+    if (found != m_bodies.end()) {
+        found->number = Removed;
     }
 }
 
@@ -70,6 +78,9 @@ void NearestSoldierIndex::Visit(std::size_t node, std::span<const Body> bodies,
     }
     if (bodies.size() <= LeafSize) {
         for (const Body& body : bodies) {
+            if (body.number == Removed) {
+                continue;
+            }
             const float gap = glm::distance(search.from, body.position) - body.radius;
             if (gap < search.gap || (gap == search.gap && body.number > search.number)) {
                 search.gap = gap;

@@ -14,10 +14,12 @@ public:
     struct Body {
         Vec3 position;
         float radius = 0;
-        int number = 0;
+        int number = 0;  // not negative
     };
 
     void Build(std::vector<Body> bodies);
+    /// Far cheaper than building again without it.
+    void Remove(int number);
 
     /// The number of the body whose surface is nearest and at most `range` away, the highest
     /// among equals; -1 when there is none.

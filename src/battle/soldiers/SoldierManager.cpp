@@ -166,7 +166,8 @@ void SoldierManager::SetSoldierData(Soldier& soldier) const {
 void SoldierManager::RemoveSoldier(Ref<Soldier> soldier) {
     soldier->Deactive();
     std::erase(m_soldiers, soldier);
-    m_indexIsCurrent = false;
+    const auto indexed = std::find(m_indexed.begin(), m_indexed.end(), soldier);
+    m_index.Remove(static_cast<int>(indexed - m_indexed.begin()));
     m_soldierRecyclePool[soldier->m_soldierType].push_back(soldier);
 }
 
@@ -178,7 +179,7 @@ int SoldierManager::GetSoldierID(ESoldierType type) const {
 Ref<Soldier> SoldierManager::FindNearestSoldier(const Vec3& position, float searchRange) {
     RefreshIndex();
     const int found = m_index.Find(position, searchRange);
-    return found < 0 ? nullptr : m_soldiers[found];
+    return found < 0 ? nullptr : m_indexed[found];
 }
 
 void SoldierManager::RefreshIndex() {
@@ -191,6 +192,7 @@ void SoldierManager::RefreshIndex() {
         bodies.push_back({soldier->Position(), soldier->Radius(), static_cast<int>(bodies.size())});
     }
     m_index.Build(std::move(bodies));
+    m_indexed = m_soldiers;
     m_indexIsCurrent = true;
     m_indexedFrame = Time::FrameCount();
 }

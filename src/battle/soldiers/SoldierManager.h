@@ -65,6 +65,7 @@ private:
 
     // Soldiers stand still while the frame hooks run, so one index serves all of their searches.
     NearestSoldierIndex m_index;
+    std::vector<Ref<Soldier>> m_indexed;  // by their numbers in the index
     bool m_indexIsCurrent = false;
     int m_indexedFrame = 0;
 };
