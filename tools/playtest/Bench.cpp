@@ -14,7 +14,6 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Drawing.h"
-#include "frame/scenes/SceneChangeController.h"
 #include "playtest/Commands.h"
 #include "progress/player/ObjPlayer.h"
 #include "tables/Tables.h"
@@ -25,16 +24,8 @@ namespace {
 constexpr int Frames = 600;
 constexpr double CountdownSeconds = 5;
 
-void FinishSwitch(Session& session) {
-    session.RunSeconds(0.1);
-    for (int frame = 0; frame < Frames && SceneChangeController::IsSwitching(); ++frame) {
-        session.RunSeconds(Session::FrameTime);
-    }
-}
-
 void StartBattle(Session& session, int levelNumber) {
-    Scenes::Load("Boot");
-    FinishSwitch(session);
+    session.Boot();
     Player().m_soldierMgr.UpgradeSoldierArcher();
     Player().m_soldierMgr.UpgradeSoldierMage();
     const auto& levels = DICT_LEVEL::Para();
@@ -45,7 +36,7 @@ void StartBattle(Session& session, int levelNumber) {
         throw std::invalid_argument("there is no such level");
     }
     CommonHelper::StartLevel(&level->second, ELoadLevelOnNoSelect::DefaultLevel);
-    FinishSwitch(session);
+    session.FinishSwitch();
 
     // The battle must outlast the measurement, with the camera on its front line.
     for (const Ref<UnitMono>& unit : Scenes::FindComponents<UnitMono>()) {
@@ -149,7 +140,7 @@ int Bench(const SessionOptions& sessionOptions, const BenchOptions& options) {
     if (!options.shotFile.empty()) {
         session.SaveScreenshot(options.shotFile);
     }
-    return session.ExitStatus();
+    return session.Finish();
 }
 
 }  // namespace dralm::playtest

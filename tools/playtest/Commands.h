@@ -31,4 +31,13 @@ struct BenchOptions {
 /// Times ten seconds of a fight between two armies, and prints the figures as one line of JSON.
 int Bench(const SessionOptions& sessionOptions, const BenchOptions& options);
 
+struct MonkeyOptions {
+    double minutes = 10;
+    bool draw = false;
+};
+
+/// Taps, drags, pauses, resizes and breaks off videos at random. Fails on a screen without a way
+/// out.
+int Monkey(const SessionOptions& sessionOptions, const MonkeyOptions& options);
+
 }  // namespace dralm::playtest

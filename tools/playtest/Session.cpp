@@ -5,17 +5,21 @@
 
 #include "app/Launch.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "frame/scenes/SceneChangeController.h"
 
 namespace dralm::playtest {
 
-Session::Session(const SessionOptions& options)
-    : m_options(options),
-      m_dataFolder(std::filesystem::temp_directory_path() / "dralm-playtest-XXXXXX") {
-    if (!mkdtemp(m_dataFolder.data())) {
-        throw std::runtime_error("a temporary folder cannot be made");
-    }
+Session::Session(const SessionOptions& options) : m_options(options) {
     Environment environment = Environment::OfDesktop("dralm");
-    environment.dataFolder = m_dataFolder;
+    environment.dataFolder = options.dataFolder;
+    if (options.dataFolder.empty()) {
+        m_temporaryFolder = std::filesystem::temp_directory_path() / "dralm-playtest-XXXXXX";
+        if (!mkdtemp(m_temporaryFolder.data())) {
+            throw std::runtime_error("a temporary folder cannot be made");
+        }
+        environment.dataFolder = m_temporaryFolder;
+    }
     environment.language = options.language;
     m_engine.emplace(EngineOptions{environment, options.seed, DateTime(2030, 3, 4, 10)});
     Screen::SetWindowSize(options.width, options.height);
@@ -28,10 +32,35 @@ Session::Session(const SessionOptions& options)
 }
 
 Session::~Session() {
+    Finish();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_temporaryFolder, ignored);
+}
+
+int Session::Finish() {
     m_window.reset();
     m_engine.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dataFolder, ignored);
+    return m_failed ? 1 : 0;
+}
+
+void Session::Boot() {
+    Scenes::Load("Boot");
+    RunFrame();
+    FinishSwitch();
+}
+
+void Session::FinishSwitch() {
+    RunFrame();
+    RunUntil("the end of a scene switch", [] { return !SceneChangeController::IsSwitching(); });
+    RunFrame();
+}
+
+void Session::RunUntil(const std::string& what, const Callback<bool()>& condition, double seconds) {
+    for (const double deadline = Time::Real() + seconds; !condition(); RunFrame()) {
+        if (Time::Real() > deadline) {
+            throw std::runtime_error("the game never came to " + what);
+        }
+    }
 }
 
 Window& Session::GetWindow() {
@@ -48,7 +77,7 @@ void Session::Show() {
 
 void Session::RunSeconds(double seconds) {
     for (int frames = RoundToInt(seconds / FrameTime); frames > 0; --frames) {
-        m_engine->RunFrame(FrameTime);
+        RunFrame();
     }
 }
 

@@ -15,9 +15,11 @@ struct SessionOptions {
     DeviceLanguage language = DeviceLanguage::English;
     int width = Screen::DefaultWidth;
     int height = Screen::DefaultHeight;
+    /// Without one, the run has a fresh folder that is thrown away after it.
+    std::string dataFolder;
 };
 
-/// One run of the real game at 60 frames a second, on a data folder that is thrown away after it.
+/// One run of the real game at 60 frames a second.
 class Session : public Tracked {
 public:
     static constexpr double FrameTime = 1.0 / 60;
@@ -32,16 +34,24 @@ public:
     /// Hands the run to a person, in a shown window, until that is closed.
     void Show();
 
+    /// Starts the game as its program does, and runs until the first screen is there.
+    void Boot();
+    /// Runs until no scene switch is under way.
+    void FinishSwitch();
     /// Nothing is drawn in these frames.
+    void RunFrame() { m_engine->RunFrame(FrameTime); }
     void RunSeconds(double seconds);
+    /// Throws when the game has not come to `what` in that time.
+    void RunUntil(const std::string& what, const Callback<bool()>& condition, double seconds = 30);
     void SaveScreenshot(const std::string& file);
 
-    /// 1 once an error has been logged, else 0.
-    int ExitStatus() const { return m_failed ? 1 : 0; }
+    bool HasFailed() const { return m_failed; }
+    /// Quits the game, which saves. The exit status: 1 when an error was logged, else 0.
+    int Finish();
 
 private:
     SessionOptions m_options;
-    std::string m_dataFolder;
+    std::string m_temporaryFolder;
     bool m_failed = false;
     std::shared_ptr<DesktopHost> m_host;
     std::optional<Engine> m_engine;

@@ -35,7 +35,7 @@ int View(const SessionOptions& sessionOptions, const ViewOptions& options) {
     }
     if (options.shotFile.empty()) {
         session.Show();
-        return session.ExitStatus();
+        return session.Finish();
     }
     const double drawn = std::clamp(options.seconds, Session::FrameTime, DrawnSeconds);
     session.RunSeconds(options.seconds - drawn);
@@ -49,7 +49,7 @@ int View(const SessionOptions& sessionOptions, const ViewOptions& options) {
         std::printf("drawing a frame: least %.1f ms, median %.1f ms, most %.1f ms\n", times.front(),
                     times[times.size() / 2], times.back());
     }
-    return session.ExitStatus();
+    return session.Finish();
 }
 
 }  // namespace dralm::playtest

@@ -14,6 +14,7 @@ void AddSessionOptions(CLI::App& app, SessionOptions& options) {
         {"en", DeviceLanguage::English},
         {"zh_CN", DeviceLanguage::SimplifiedChinese},
         {"zh_TW", DeviceLanguage::TraditionalChinese}};
+    app.add_option("--data", options.dataFolder, "The data folder; by default a fresh one");
     app.add_option("--seed", options.seed, "Of the game's random source");
     app.add_option_function<std::string>(
            "--lang",
@@ -58,6 +59,13 @@ int main(int count, char** arguments) {
     benchCommand.add_option("--level", bench.level, "The number of the level to fight in");
     benchCommand.add_option("--shot,--out", bench.shotFile, "Writes a PNG of the last frame");
     benchCommand.callback([&] { status = Bench(session, bench); });
+
+    MonkeyOptions monkey;
+    CLI::App& monkeyCommand = *app.add_subcommand("monkey", "Uses and abuses the game at random");
+    monkeyCommand.add_option("--minutes", monkey.minutes, "Of game time")
+        ->check(CLI::PositiveNumber);
+    monkeyCommand.add_flag("--draw", monkey.draw, "Also draws a frame after each move");
+    monkeyCommand.callback([&] { status = Monkey(session, monkey); });
 
     try {
         app.parse(count, arguments);
