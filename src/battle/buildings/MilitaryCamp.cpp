@@ -10,6 +10,7 @@
 #include "battle/soldiers/SoldierController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace dralm {
 
@@ -23,6 +24,7 @@ void MilitaryCamp::Describe(Fields& fields) {
     fields("m_soldierPrice", m_soldierPrice);
     fields("m_createCount", m_createCount);
     fields("m_makeSoldierTime", m_makeSoldierTime);
+    fields("m_birthPs", m_birthPs);
     fields("m_modelManager", m_modelManager);
 }
 
@@ -120,7 +122,10 @@ void MilitaryCamp::CreateSoldier() {
     for (int i = 0; i < m_createCount; ++i) {
         SoldierController::Instance()->CreateSoldier(
             m_soldierAlignment, m_soliderType, m_birthPoint->Position(), m_birthPoint->Rotation());
-        m_audioSource->Play();
+    }
+    m_audioSource->Play();
+    if (m_birthPs) {
+        m_birthPs->Play();
     }
 }
 

@@ -48,6 +48,7 @@ private:
     int m_stoneCount = 0;  // paid in and not yet spent
     Ref<ModelManager> m_modelManager;
     std::vector<Ref<CampColor>> m_campColor;
+    Ref<ParticleSystem> m_birthPs;
     Ref<AudioSource> m_audioSource;
 };
 

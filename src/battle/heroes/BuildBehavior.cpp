@@ -4,6 +4,7 @@
 
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/CollectBehavior.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 
 namespace dralm {
@@ -15,6 +16,7 @@ void BuildBehavior::Describe(Fields& fields) {
     fields("m_checkBuildSize", m_checkBuildSize);
     fields("m_checkLayer", m_checkLayer);
     fields("m_buildSpeed", m_buildSpeed);
+    fields("m_paySound", m_paySound);
 }
 
 void BuildBehavior::OnFirstRun() {
@@ -96,6 +98,9 @@ void BuildBehavior::OnBuildAnimDone() {
 Routine BuildBehavior::BuildCoroutine() {
     if (IsCampInRange(m_targetCamp) && m_character->ReduceStone(m_targetCamp->m_soldierPrice)) {
         m_targetCamp->AddStone(m_targetCamp->m_soldierPrice);
+        if (m_paySound) {
+            m_paySound->Play();
+        }
     }
     m_targetCamp = nullptr;
     co_await NextPhysicsStep();

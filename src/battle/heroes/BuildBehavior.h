@@ -33,6 +33,7 @@ private:
     Vec3 m_checkBuildSize;
     LayerMask m_checkLayer;
     float m_buildSpeed = 1;
+    Ref<AudioSource> m_paySound;
     Ref<MilitaryCamp> m_targetCamp;
     bool m_isBuilding = false;
     std::optional<std::vector<Ref<MilitaryCamp>>> m_searchCamps;

@@ -21,6 +21,7 @@ void Character::Describe(Fields& fields) {
     fields("m_animator", m_animator);
     fields("m_movePs", m_movePs);
     fields("m_rebornPs", m_rebornPs);
+    fields("m_rebornSound", m_rebornSound);
     fields("m_fxEffect", m_fxEffect);
 }
 
@@ -70,6 +71,9 @@ void Character::Reborn() {
     Init();
     if (m_rebornPs) {
         m_rebornPs->Play();
+    }
+    if (m_rebornSound) {
+        m_rebornSound->Play();
     }
     StandReady();
 }

@@ -73,6 +73,7 @@ private:
     Ref<Collider> m_collider;
     Ref<ParticleSystem> m_movePs;
     Ref<ParticleSystem> m_rebornPs;
+    Ref<AudioSource> m_rebornSound;
     Ref<SoldierFxEffect> m_fxEffect;
     bool m_isGamePlaying = false;
     Ref<AudioSource> m_audioSource;  // the player's footsteps
