@@ -33,6 +33,8 @@ struct ITEMS_TYPE_DATA final {
 DRALM_TABLE(ITEMS_TYPE);
 using DICT_ITEMS_TYPE = TableHolder<ITEMS_TYPE>;
 
+inline constexpr int ResourceItemType = 9;
+
 struct SHOP_DATA final {
     int ID = 0;
     RecordText NAME;

@@ -8,11 +8,6 @@
 #include "ui/widgets/TolvarScrollGrid.h"
 
 namespace dralm {
-namespace {
-
-constexpr int ResourceItemType = 9;
-
-}  // namespace
 
 DRALM_COMPONENT(UISystemTitlebar);
 
