@@ -64,6 +64,13 @@ void ModelShowRoom::Release() {
     m_modelTf = nullptr;
 }
 
+void ModelShowRoom::Remove(Ref<Component> behaviour) {
+    if (behaviour) {
+        behaviour->SetEnabled(false);  // or it would still act in this frame
+        DestroyComponent(behaviour);
+    }
+}
+
 void ModelShowRoom::Deactive() {
     Release();
     Object().SetActive(false);

@@ -27,10 +27,11 @@ public:
     void Active() { Object().SetActive(true); }
     void Deactive();
 
-    /// Takes the first component of each class out of the model, to keep it from joining the battle.
+    /// Takes the first component of each class out of the model, to keep it from joining the
+    /// battle.
     template <class... Behaviours> void RemoveFromModel() {
         if (m_modelObj) {
-            (DestroyComponent(m_modelObj->GetComponentInChildren<Behaviours>()), ...);
+            (Remove(m_modelObj->GetComponentInChildren<Behaviours>()), ...);
         }
     }
 
@@ -46,6 +47,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnLateFrame() override;
+
+    static void Remove(Ref<Component> behaviour);
 
     EModelShowRoom m_showRoomType = EModelShowRoom::None;
     int m_layer = 0;
