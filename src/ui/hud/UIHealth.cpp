@@ -1,0 +1,49 @@
+#include "ui/hud/UIHealth.h"
+
+#include "frame/utilities/CommonHelperUI.h"
+
+namespace dralm {
+
+DRALM_COMPONENT(UIHealth);
+
+void UIHealth::Describe(Fields& fields) {
+    fields("m_hpSlider", m_hpSlider);
+    fields("m_fill", m_fill);
+    fields("m_blueColor", m_blueColor);
+    fields("m_redColor", m_redColor);
+}
+
+void UIHealth::SetCanvas(Ref<Rect> rect, Ref<Canvas> camera) {
+    m_canvasRect = rect;
+    m_uiCamera = camera;
+}
+
+void UIHealth::SetTarget(Ref<Transform> target) {
+    m_targetTf = target;
+    UpdatePosition();
+}
+
+void UIHealth::SetHealthData(Ref<UnitMono> unit) {
+    m_healthData = unit;
+    if (unit && m_fill) {
+        m_fill->SetColor(unit->Alignment() == EAlignment::Blue ? m_blueColor : m_redColor);
+    }
+}
+
+void UIHealth::UpdatePosition() {
+    if (m_targetTf && m_uiCamera && m_canvasRect) {
+        GetTransform().SetPosition(CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCamera, m_targetTf->Position()));
+    }
+}
+
+void UIHealth::OnLateFrame() {
+    UpdatePosition();
+    if (m_healthData) {
+        UpdateHP(m_healthData->m_health.HP(), m_healthData->m_health.MaxHp());
+    }
+    if (m_healthData.WasSet() && !IsLiving(m_healthData)) {
+        Hide();
+    }
+}
+
+}  // namespace dralm

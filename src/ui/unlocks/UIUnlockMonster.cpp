@@ -1,0 +1,71 @@
+#include "ui/unlocks/UIUnlockMonster.h"
+
+#include "frame/utilities/CommonHelperUI.h"
+#include "services/BrenvikInterface.h"
+#include "ui/events/UIEvents.h"
+#include "ui/showrooms/MonsterPreview.h"
+
+namespace dralm {
+
+DRALM_COMPONENT(UIUnlockMonster);
+
+void UIUnlockMonster::Describe(Fields& fields) {
+    UIUnlockWindow::Describe(fields);
+    fields("m_unlockBtn", m_unlockBtn);
+}
+
+EventMap UIUnlockMonster::GetUIEventMap() {
+    return {{EEventType::UnlockMonster_Show, {this, &UIBase::Show}}};
+}
+
+void UIUnlockMonster::OnAwaked() {
+    if (m_unlockBtn) {
+        m_unlockBtn->onClick.Add(this, &UIUnlockMonster::OnClick_Unlock);
+    }
+    UIUnlockWindow::OnAwaked();
+}
+
+void UIUnlockMonster::OnShowed(const EventPtr& evt) {
+    BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Impression, BrenvikEvent::PetUnlock);
+    UIUnlockWindow::OnShowed(evt);
+    if (const auto request = EventAs<ShowUnlockMonsterEvent>(evt)) {
+        m_unlockShopItem = request->m_unlockMonsterItem;
+        m_onClosed = request->m_onClosed;
+    }
+    if (!m_unlockShopItem) {
+        return;
+    }
+    CommonHelper::SetText(m_nameTx, m_unlockShopItem->ItemName());
+    if (m_showRoom) {
+        PreviewMonster(*m_showRoom, *m_unlockShopItem);
+    }
+}
+
+void UIUnlockMonster::OnHided(const EventPtr& evt) {
+    m_unlockShopItem = nullptr;
+    UIUnlockWindow::OnHided(evt);
+}
+
+void UIUnlockMonster::OnClick_Unlock() {
+    if (!m_unlockShopItem) {
+        return;
+    }
+    // The pop-up may be closed before the result comes; the video has earned this monster anyway.
+    const auto onResult = [this, offer = m_unlockShopItem](bool watched) {
+        if (watched) {
+            Grant(*offer);
+        }
+    };
+    BrenvikInterface::ShowRewardVideo({this, onResult}, BrenvikEvent::PetUnlock);
+}
+
+void UIUnlockMonster::Grant(UIShopItemData& offer) {
+    if (offer.ShopItemID() != 0 && !offer.IsUnlocked()) {
+        offer.OnBuyItem();
+    }
+    if (m_unlockShopItem == &offer) {
+        Hide();
+    }
+}
+
+}  // namespace dralm

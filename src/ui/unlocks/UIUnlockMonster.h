@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/unlocks/UIUnlockWindow.h"
+
+namespace dralm {
+
+class UIShopItemData;
+
+/// Offers a guardian monster for a watched video.
+class UIUnlockMonster final : public UIUnlockWindow {
+public:
+    UIUnlockMonster() : UIUnlockWindow(EModelShowRoom::Monster) {}
+    void Describe(Fields& fields) override;
+    EventMap GetUIEventMap() override;
+
+    void OnClick_Unlock();
+
+private:
+    void OnAwaked() override;
+    void OnShowed(const EventPtr& evt) override;
+    void OnHided(const EventPtr& evt) override;
+    void Grant(UIShopItemData& offer);
+
+    Ref<Button> m_unlockBtn;
+    UIShopItemData* m_unlockShopItem = nullptr;
+};
+
+}  // namespace dralm

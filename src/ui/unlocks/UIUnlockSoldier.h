@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/unlocks/UIUnlockWindow.h"
+
+namespace dralm {
+
+/// Presents the camp of a soldier type that the last win has unlocked.
+class UIUnlockSoldier final : public UIUnlockWindow {
+public:
+    UIUnlockSoldier() : UIUnlockWindow(EModelShowRoom::Camp) {}
+    EventMap GetUIEventMap() override;
+
+private:
+    void OnShowed(const EventPtr& evt) override;
+};
+
+}  // namespace dralm

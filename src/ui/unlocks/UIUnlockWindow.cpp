@@ -1,0 +1,51 @@
+#include "ui/unlocks/UIUnlockWindow.h"
+
+#include "engine/core/Time.h"
+#include "frame/utilities/CommonHelper.h"
+#include "progress/player/ObjPlayer.h"
+#include "ui/showrooms/ModelShowRoomManager.h"
+
+namespace dralm {
+
+void UIUnlockWindow::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    fields("m_goldItem", m_goldItem);
+    fields("m_nameTx", m_nameTx);
+    fields("m_cancelBtn", m_cancelBtn);
+    fields("m_delayShowCancel", m_delayShowCancel);
+}
+
+void UIUnlockWindow::OnAwaked() {
+    m_showRoom = ModelShowRoomManager::Instance()->GetShowRoom(m_showRoomType);
+    if (m_cancelBtn) {
+        m_cancelBtn->onClick.Add(this, &UIUnlockWindow::OnClick_Cancel);
+    }
+    Hide();
+}
+
+void UIUnlockWindow::OnShowed(const EventPtr&) {
+    m_goldItem->Init(Player().GetItemCount(EItemId::Gold));
+    CommonHelper::SetObjActive(m_cancelBtn, false);
+    m_showTime = m_delayShowCancel;
+    m_showing = true;
+}
+
+void UIUnlockWindow::OnFrame() {
+    if (!m_showing) {
+        return;
+    }
+    m_showTime -= Time::Delta();
+    if (m_showTime <= 0) {
+        m_showing = false;
+        CommonHelper::SetObjActive(m_cancelBtn, true);
+    }
+}
+
+void UIUnlockWindow::OnHided(const EventPtr&) {
+    if (m_showRoom) {
+        m_showRoom->Release();
+    }
+    m_onClosed();
+}
+
+}  // namespace dralm
