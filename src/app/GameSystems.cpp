@@ -1,4 +1,5 @@
 // The game's systems, and the tree of states that they live in.
+#include "app/screens/ScreenSystems.h"
 #include "app/startup/InitialGameSys.h"
 #include "battle/level/GameSys.h"
 #include "battle/level/ReStartGameSys.h"
@@ -24,20 +25,20 @@ GameState StateTree() {
     return State<EventManager, CommonToolManager, InitialGameSys>(Root, {
                                                             State<>(PreInitial),
                                                             State<>(Login, {State<>(PreLoad)}),
-                                                            State<>(MainHome),
-                                                            State<>(Level),
+                                                            State<MainHomeSys>(MainHome),
+                                                            State<LevelSys>(Level),
                                                             State<GameSys>(Game),
                                                             State<ReStartGameSys>(ReStartGame),
-                                                            State<>(Setting),
-                                                            State<>(Bag),
-                                                            State<>(Shop),
-                                                            State<>(Sign),
-                                                            State<>(Achievement),
+                                                            State<SettingSys>(Setting),
+                                                            State<BagSys>(Bag),
+                                                            State<ShopSys>(Shop),
+                                                            State<SignSys>(Sign),
+                                                            State<AchievementSys>(Achievement),
                                                             State<>(Empty),
                                                         });
 }
 
-const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager, InitialGameSys, GameSys, ReStartGameSys>, StateTree());
+const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager, InitialGameSys, SettingSys, MainHomeSys, GameSys, ReStartGameSys, BagSys, ShopSys, SignSys, AchievementSys, LevelSys>, StateTree());
 
 [[maybe_unused]] const GameRootCfg* const g_installed = GameRootCfg::m_game = &g_game;
 
@@ -49,6 +50,30 @@ Ref<InitialGameSys> GameSystem::InitSys() {
 
 Ref<ReStartGameSys> GameSystem::ReStartGameSys() {
     return Cached<dralm::ReStartGameSys>();
+}
+
+Ref<SettingSys> GameSystem::SettingSys() {
+    return Cached<dralm::SettingSys>();
+}
+
+Ref<MainHomeSys> GameSystem::MainHomeSys() {
+    return Cached<dralm::MainHomeSys>();
+}
+
+Ref<BagSys> GameSystem::BagSys() {
+    return Cached<dralm::BagSys>();
+}
+
+Ref<ShopSys> GameSystem::ShopSys() {
+    return Cached<dralm::ShopSys>();
+}
+
+Ref<SignSys> GameSystem::SignSys() {
+    return Cached<dralm::SignSys>();
+}
+
+Ref<AchievementSys> GameSystem::AchievementSys() {
+    return Cached<dralm::AchievementSys>();
 }
 
 }  // namespace dralm

@@ -26,6 +26,14 @@ void ChangeScene(const std::string& scene, Action onFinish) {
 
 }  // namespace
 
+DRALM_COMPONENT(MainHomeSys);
+DRALM_COMPONENT(LevelSys);
+DRALM_COMPONENT(ShopSys);
+DRALM_COMPONENT(SettingSys);
+DRALM_COMPONENT(BagSys);
+DRALM_COMPONENT(SignSys);
+DRALM_COMPONENT(AchievementSys);
+
 bool MainHomeSys::SysEnter() {
     const Ref<SceneSetting> setting = SceneSetting::Instance();
     if (setting->NeedMainHome()) {

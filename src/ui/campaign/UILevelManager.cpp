@@ -1,6 +1,5 @@
 #include "ui/campaign/UILevelManager.h"
 
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScrollView.h"
 #include "frame/log/Debugger.h"
 #include "frame/root/GameRoot.h"
@@ -45,7 +44,6 @@ void UILevelManager::Init() {
     }
     const Ref<ScrollView> view = m_levelItemRoot->GetComponentInParents<ScrollView>();
     if (view && openItem) {
-        Canvas::UpdateLayout();
         view->ScrollTo(openItem->Object());
     }
 }
