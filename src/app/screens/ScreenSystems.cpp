@@ -8,7 +8,9 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/scenes/SceneSetting.h"
 #include "frame/utilities/CommonHelper.h"
+#include "ui/bag/UIBag.h"
 #include "ui/campaign/UILevelManager.h"
+#include "ui/settings/UISetting.h"
 
 namespace dralm {
 
@@ -67,10 +69,13 @@ bool SettingSys::SysEnter() {
 }
 
 void SettingSys::OnSceneReady() {
-    RaiseEvent(EEventType::Setting_Show);
+    if (Scenes::FindComponent<UISetting>()) {
+        RaiseEvent(EEventType::Setting_Show);
+    }
 }
 
-void LoaderScreenSystem::LoadScreen(const std::string& scene, std::vector<std::string> additiveScenes) {
+void LoaderScreenSystem::LoadScreen(const std::string& scene,
+                                    std::vector<std::string> additiveScenes) {
     m_awaitedScene = scene;
     SceneController::Instance().LoadLevel(scene, LoadMode::Single, std::move(additiveScenes));
     Scenes::Loaded().Add(this, &LoaderScreenSystem::OnSceneLoaded);
@@ -92,7 +97,9 @@ bool BagSys::SysEnter() {
 }
 
 void BagSys::OnSceneReady() {
-    RaiseEvent(EEventType::Bag_Show);
+    if (Scenes::FindComponent<UIBag>()) {
+        RaiseEvent(EEventType::Bag_Show);
+    }
 }
 
 EventMap SignSys::GetEventMap() {

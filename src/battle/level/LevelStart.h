@@ -2,18 +2,17 @@
 #pragma once
 
 #include "frame/events/GameEvent.h"
+#include "frame/utilities/CommonHelper.h"
 
 namespace dralm {
 
 struct LEVEL_DATA;
 
-/// What to play when a start names no level.
-DRALM_ENUM(ELoadLevelOnNoSelect, DefaultLevel, LastSelectLevel);
-
 class StartLevelArgs : public GameEvent {
 public:
     StartLevelArgs(const LEVEL_DATA* level, ELoadLevelOnNoSelect onNoSelect)
-        : GameEvent(EEventType::StartLevel), LevelExcelData(level), LoadLevelOnNoSelect(onNoSelect) {}
+        : GameEvent(EEventType::StartLevel), LevelExcelData(level),
+          LoadLevelOnNoSelect(onNoSelect) {}
 
     const LEVEL_DATA* const LevelExcelData;  // may be null
     const ELoadLevelOnNoSelect LoadLevelOnNoSelect;
