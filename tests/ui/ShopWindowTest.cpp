@@ -41,9 +41,9 @@ std::string StaffGlow(const SceneObject& mage) {
 
 TEST_F(ShopWindowTest, WhatIsUnlockedAndChosenFightsInTheNextBattleAndAfterARestart) {
     UnlockSoldiers();
-    UpgradeTo(Player().m_soldierMgr.m_infantry, 9);
-    UpgradeTo(Player().m_soldierMgr.m_magician, 11);
-    Player().AddItem(EItemId::MonsterChips, 60);
+    UpgradeTo(Player().m_soldierMgr.m_infantry, 15);
+    UpgradeTo(Player().m_soldierMgr.m_magician, 15);
+    Player().AddItem(EItemId::MonsterChips, 1000);
     Reach(7);
 
     // Two of each are unlocked, so that the choice is not just the last unlock.

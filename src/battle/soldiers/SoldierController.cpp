@@ -55,7 +55,9 @@ int SoldierController::GetUsingSoldierID(EAlignment alignment, ESoldierType type
 }
 
 EventMap SoldierController::GetEventMap() {
-    return {{EEventType::SoldierShop_Hide, {this, &SoldierController::OnSoldierShopHide}}};
+    // An upgrade is bought on the prepare screen, and must count in the battle that follows.
+    return {{EEventType::SoldierShop_Hide, {this, &SoldierController::OnSoldierShopHide}},
+            {EEventType::SoldierUpgrade, {this, &SoldierController::OnSoldierShopHide}}};
 }
 
 bool SoldierController::OnSoldierShopHide(const EventPtr&) {
