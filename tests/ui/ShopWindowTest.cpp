@@ -1,4 +1,5 @@
 #include "ShopWindowTest.h"
+
 #include "battle/monsters/MonsterManager.h"
 #include "battle/soldiers/MagicianStaffEffect.h"
 #include "battle/soldiers/SoldierAttack.h"
@@ -33,7 +34,8 @@ Ref<Soldier> Recruit(ESoldierType type) {
 /// The name of the glow that is shown on the mage's staff.
 std::string StaffGlow(const SceneObject& mage) {
     std::string names;
-    for (const auto& glow : mage.GetComponentInChildren<MagicianStaffEffect>()->Object().Children()) {
+    for (const auto& glow :
+         mage.GetComponentInChildren<MagicianStaffEffect>()->Object().Children()) {
         names += glow->IsActive() ? glow->Name() : "";
     }
     return names;
@@ -67,7 +69,7 @@ TEST_F(ShopWindowTest, WhatIsUnlockedAndChosenFightsInTheNextBattleAndAfterARest
     Click("Close");
 
     const auto expectChoicesInBattle = [&] {
-        Begin();
+        StartBattle();
         EXPECT_EQ(Hero(EAlignment::Blue).Object().Name(), hero);
         EXPECT_EQ(Recruit(ESoldierType::Infantry)->m_soldierID, Spearman);
         EXPECT_EQ(StaffGlow(Recruit(ESoldierType::Magician)->Object()), "Frost Glow");
@@ -125,7 +127,8 @@ TEST_F(ShopWindowTest, TheMageCastsTheSelectedSkillAlsoWhenTheShopOpensAgain) {
     const auto expectCast = [&](const std::string& skill) {
         EXPECT_EQ(StaffGlow(*Preview(EModelShowRoom::Soldier_Shop)), skill + " Glow");
         ASSERT_EQ(PreviewName(EModelShowRoom::Skill), skill);
-        const auto effect = Preview(EModelShowRoom::Skill)->GetComponentInChildren<ParticleSystem>();
+        const auto effect =
+            Preview(EModelShowRoom::Skill)->GetComponentInChildren<ParticleSystem>();
         EXPECT_TRUE(RunUntil([&] { return !effect->IsPlaying(); }, 4));
         EXPECT_TRUE(RunUntil([&] { return effect->IsPlaying(); }, 4));
         EXPECT_EQ(Preview(EModelShowRoom::Skill)->GetTransform().LocalPosition(), Vec3());
@@ -163,7 +166,8 @@ TEST_F(ShopWindowTest, TheMonsterShopOpensOnTheMonsterInUseOrElseTheNextOrElseOn
     };
     ObjMonsterManager& monsters = Player().m_monsterMgr;
     expectOpensOn(EShopType::Monster_N, "Slime");
-    std::erase_if(monsters.m_lockingItems, [](auto* entry) { return entry->ShopItemID() != Golem; });
+    std::erase_if(monsters.m_lockingItems,
+                  [](auto* entry) { return entry->ShopItemID() != Golem; });
     expectOpensOn(EShopType::Monster_R, "Golem");
     monsters.m_lockingItems.clear();
     expectOpensOn(EShopType::Monster_N, "");
@@ -209,7 +213,7 @@ TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
     Click("Archer Card/Gold Upgrade");
     EXPECT_FALSE(Player().m_soldierMgr.m_archer.IsUnlocked());
 
-    Begin();
+    StartBattle();
     const Ref<Soldier> soldier = Recruit(ESoldierType::Infantry);
     EXPECT_FLOAT_EQ(soldier->m_health.MaxHp(), 60 + Player().m_soldierMgr.m_infantry.HP());
     EXPECT_GT(soldier->GetComponent<SoldierAttack>()->m_attackData->m_damage, 10);

@@ -59,6 +59,11 @@ protected:
         RunSeconds(0.4);
     }
 
+    void StartBattle() {
+        Click("Start");
+        RunSeconds(3.5);
+    }
+
     static Ref<SceneObject> Preview(EModelShowRoom room) {
         return ModelShowRoomManager::Instance()->GetShowRoom(room)->ModelObj();
     }
