@@ -91,6 +91,7 @@ void GridLayout::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
     fields("cell", m_cell);
     fields("columns", m_columns);
+    fields("centersLastRow", m_centersLastRow);
 }
 
 Vec2 GridLayout::Flow(const std::vector<Rect*>& children, Vec2 room, std::vector<Area>& places) {
@@ -98,8 +99,11 @@ Vec2 GridLayout::Flow(const std::vector<Rect*>& children, Vec2 room, std::vector
     const int columns =
         m_columns > 0 ? m_columns : std::max(1, FloorToInt((room.x + m_spacing.x) / step.x));
     Vec2 extent;
-    for (int i = 0; i < static_cast<int>(children.size()); ++i) {
-        const Vec2 corner = Vec2(i % columns, i / columns) * step;
+    const int count = static_cast<int>(children.size());
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int gaps = m_centersLastRow ? std::max(0, (row + 1) * columns - count) : 0;
+        const Vec2 corner = (Vec2(i % columns, row) + Vec2(gaps, 0) / 2.0f) * step;
         places.push_back({corner, corner + m_cell});
         extent = glm::max(extent, corner + m_cell);
     }

@@ -60,6 +60,7 @@ private:
 
     Vec2 m_cell{100, 100};
     int m_columns = 0;
+    bool m_centersLastRow = false;
 };
 
 /// Sizes a label's Rect to its text, which wraps at `maxWidth`.
