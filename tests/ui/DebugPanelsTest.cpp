@@ -1,5 +1,6 @@
 #include "battle/heroes/MoveBehavior.h"
 #include "battle/monsters/MonsterManager.h"
+#include "engine/core/Format.h"
 #include "engine/platform/Settings.h"
 #include "progress/player/ObjPlayer.h"
 #include "progress/shop/ShopDataHelper.h"

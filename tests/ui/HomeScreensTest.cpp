@@ -21,9 +21,10 @@ using testing::ElementsAre;
 class HomeScreensTest : public ScreenTest {
 protected:
     void Open(const std::string& screen) {
+        const std::map<std::string, std::string> buttons = {{"Setting", "Settings"}, {"Bag", "Bag"}, {"Sign", "SignIn"}, {"Achievement", "Achievements"}};
         BootOnce();
-        RunSeconds(1);
-        Tap(screen + "Button");
+        AwaitScene("MainHome");
+        Tap(buttons.at(screen));
         AwaitScene(screen);
     }
 
@@ -206,6 +207,17 @@ TEST_F(HomeScreensTest, TheLengthLimitCutsTheNameBetweenCharacters) {
     EXPECT_EQ(Tip(), "");
     Press(Key::Enter);
     EXPECT_EQ(Player().PlayerName(), "abcdefghijkz");
+}
+
+TEST_F(HomeScreensTest, TheBackKeyEndsTheEditingBeforeItQuitsTheGame) {
+    EditName();
+    Press(Key::Back);
+    RunSeconds(1);
+    EXPECT_FALSE(IsEditingName());
+    EXPECT_FALSE(App::QuitRequested());
+    Press(Key::Back);
+    RunSeconds(1);
+    EXPECT_TRUE(App::QuitRequested());
 }
 
 TEST_F(HomeScreensTest, TheBagListsItsStockByCategory) {

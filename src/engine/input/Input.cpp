@@ -23,6 +23,7 @@ struct Happenings {
     bool cancelled = false;
     float wheel = 0;
     std::vector<Keystroke> keystrokes;
+    bool backPressed = false;
 };
 
 struct State : Tracked {
@@ -146,9 +147,7 @@ float Wheel() {
 }
 
 bool BackPressed() {
-    return std::ranges::any_of(Keystrokes(), [](const Keystroke& stroke) {
-        return stroke.text.empty() && stroke.key == Key::Back;
-    });
+    return g_state->now.backPressed;
 }
 
 const std::vector<Keystroke>& Keystrokes() {
@@ -185,6 +184,7 @@ void PostWheel(float notches) {
 
 void PostKey(Key key) {
     g_state->next.keystrokes.push_back({"", key});
+    g_state->next.backPressed |= key == Key::Back && !TextEntry().wanted;
 }
 
 void PostText(std::string text) {

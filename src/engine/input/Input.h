@@ -45,6 +45,7 @@ const std::vector<Touch>& Touches();
 /// Notches of this frame; positive is away from the player.
 float Wheel();
 
+/// Not while a field is being edited: there the key only ends the editing.
 bool BackPressed();
 const std::vector<Keystroke>& Keystrokes();
 /// What an input method is putting together and has not yet typed.
