@@ -69,7 +69,8 @@ bool SettingSys::SysEnter() {
 }
 
 void SettingSys::OnSceneReady() {
-    if (Scenes::FindComponent<UISetting>()) {
+    m_uiSetting = Scenes::FindComponent<UISetting>();
+    if (m_uiSetting) {
         RaiseEvent(EEventType::Setting_Show);
     }
 }
@@ -97,7 +98,8 @@ bool BagSys::SysEnter() {
 }
 
 void BagSys::OnSceneReady() {
-    if (Scenes::FindComponent<UIBag>()) {
+    m_uiBag = Scenes::FindComponent<UIBag>();
+    if (m_uiBag) {
         RaiseEvent(EEventType::Bag_Show);
     }
 }

@@ -6,6 +6,9 @@
 
 namespace dralm {
 
+class UIBag;
+class UISetting;
+
 /// What the seven share: none needs time to get ready or to enter.
 class ScreenSystem : public GameSystem {
 public:
@@ -40,6 +43,8 @@ public:
 
 private:
     void OnSceneReady();
+
+    Ref<UISetting> m_uiSetting;
 };
 
 /// A screen that comes through the scene loader kit, which has no callback of its own.
@@ -66,6 +71,8 @@ public:
 
 private:
     void OnSceneReady() override;
+
+    Ref<UIBag> m_uiBag;
 };
 
 /// A sign-in grants nothing.
