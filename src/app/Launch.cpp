@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Callback.h"
+#include "services/publisher/BrenvikManager.h"
 
 namespace dralm {
 namespace {
@@ -25,6 +26,7 @@ void Echo(const std::string& message, const std::string& /*stack*/, LogKind kind
 
 void Launch(std::shared_ptr<Host> host) {
     Host::Install(std::move(host));
+    BrenvikInitializeGlimtSettings::Initialize();
 }
 
 bool IsFault(const std::string& message, LogKind kind) {

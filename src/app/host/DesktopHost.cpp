@@ -17,10 +17,6 @@ DesktopHost::DesktopHost(std::string browser) : m_browser(std::move(browser)) {
     Engine::At(Phase::Input).Add(this, &DesktopHost::AnswerVideos);
 }
 
-bool DesktopHost::Offers(const std::string& target) const {
-    return target == Activity || target == Device::Target;
-}
-
 HostValue DesktopHost::Call(const HostCall& call) {
     if (call.target == Activity) {
         return CallActivity(call);
@@ -28,7 +24,7 @@ HostValue DesktopHost::Call(const HostCall& call) {
     if (call.target == Device::Target && call.method == "openAddress") {
         OpenAddress(std::get<std::string>(call.arguments.at(0)));
     }
-    return {};
+    return {};  // which also says that there is no network
 }
 
 HostValue DesktopHost::CallActivity(const HostCall& call) {

@@ -24,7 +24,7 @@ public:
     void SetVideoReady(bool ready) { m_videoReady = ready; }
     bool IsVideoPending() const { return !m_videos.empty(); }
 
-    bool Offers(const std::string& target) const override;
+    bool Offers(const std::string& /*target*/) const override { return true; }
     HostValue Call(const HostCall& call) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "progress/reddots/RedDotHelper.h"
 #include "progress/save/GameSaver.h"
 #include "progress/shop/ShopDataHelper.h"
+#include "services/analytics/GameDataManager.h"
 #include "tables/icons/IconHelper.h"
 #include "tables/loading/DataInit.h"
 
@@ -27,6 +28,7 @@ bool InitialGameSys::SysEnter() {
     const ExcelDataHelper icons;
     GameSaver::Instance().Load();
     ShopDataHelper::Init();
+    GameDataManager::Instance()->SetAccount("", "", "Dralm", "None");
     RedDotHelper::InitRedDotManager();
     GameRoot::SwitchToState(EGameStateType::MainHome);
     return false;

@@ -21,6 +21,14 @@ void SetEffectLevel(float level) {
     Mixer::Current().effectLevel = Clamp01(level);
 }
 
+void SetPaused(bool paused) {
+    Mixer::Current().SetHeld(paused);
+}
+
+bool IsPaused() {
+    return Mixer::Current().IsHeld();
+}
+
 void PlayAt(const std::shared_ptr<AudioClip>& clip, const Vec3& position, float volume) {
     Mixer::Current().Start({.clip = clip, .volume = Clamp01(volume), .position = position});
 }

@@ -22,6 +22,10 @@ std::vector<float> Capture(double seconds);
 /// the player's settings reach the sources that are scattered over a scene.
 void SetEffectLevel(float level);
 
+/// Holds all sound until it is let go, whether or not the app goes to the background meanwhile.
+void SetPaused(bool paused);
+bool IsPaused();
+
 /// Plays a clip once, at exactly that volume, at a point of the world.
 void PlayAt(const std::shared_ptr<AudioClip>& clip, const Vec3& position, float volume = 1);
 

@@ -96,9 +96,15 @@ void Mixer::Update() {
     }
 }
 
+void Mixer::SetHeld(bool held) {
+    m_held = held;
+    OnPause(m_inBackground);
+}
+
 void Mixer::OnPause(bool paused) {
+    m_inBackground = paused;
     if (m_output) {
-        m_output->SetPaused(paused);
+        m_output->SetPaused(paused || m_held);
     }
 }
 

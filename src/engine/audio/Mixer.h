@@ -30,6 +30,9 @@ public:
     void Stop(const AudioSource& source, bool oneShotsToo);
     bool IsPlaying(const AudioSource& source) const;
 
+    void SetHeld(bool held);
+    bool IsHeld() const { return m_held; }
+
     Event<const AudioClip&, float> started;
     float effectLevel = 1;
 
@@ -42,6 +45,8 @@ private:
     std::vector<Ref<AudioListener>> m_listeners;
     std::vector<Voice> m_voices;
     std::uint64_t m_lastNumber = 0;
+    bool m_held = false;
+    bool m_inBackground = false;
 };
 
 }  // namespace dralm

@@ -7,12 +7,15 @@
 #include <memory>
 
 #include "engine/core/Callback.h"
+#include "engine/core/LogSwitch.h"
+#include "engine/core/PerRun.h"
 
 namespace dralm::Log {
 namespace {
 
 bool g_echo = true;
 bool g_raising = false;
+PerRun<bool> g_muted;
 
 std::string CurrentStack() {
     std::array<void*, 24> frames{};
@@ -30,6 +33,9 @@ std::string CurrentStack() {
 }  // namespace
 
 void Write(LogKind kind, const std::string& message) {
+    if (g_muted.Peek() && *g_muted) {
+        return;
+    }
     if (g_echo && (kind == LogKind::Error || kind == LogKind::Exception)) {
         std::fprintf(stderr, "%s\n", message.c_str());
     }
@@ -65,6 +71,10 @@ Event<const std::string&, const std::string&, LogKind>& Written() {
     // Never freed, so that the log still works while statics are destroyed.
     static auto* event = new Event<const std::string&, const std::string&, LogKind>;
     return *event;
+}
+
+void SetEnabled(bool enabled) {
+    *g_muted = !enabled;
 }
 
 void SetEcho(bool echo) {

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/PhysicsClock.h"
 #include "engine/scene/World.h"
 
 namespace dralm {
@@ -69,9 +70,10 @@ void Engine::RunFrame(double realSeconds) {
 
 void Engine::RunPhysicsSteps() {
     Time::State& clocks = Time::Clocks();
-    const float frameDelta = std::exchange(clocks.delta, Time::PhysicsStep);
+    const float step = PhysicsClock::Step();
+    const float frameDelta = std::exchange(clocks.delta, step);
     m_unsimulatedSeconds += frameDelta;
-    for (; m_unsimulatedSeconds >= Time::PhysicsStep; m_unsimulatedSeconds -= Time::PhysicsStep) {
+    for (; m_unsimulatedSeconds >= step; m_unsimulatedSeconds -= step) {
         m_world->RunPhysicsHooks();
         At(Phase::Simulation).Raise();
         m_world->Routines().ResumePhysicsStep();

@@ -16,7 +16,7 @@ namespace {
 PerRun<std::map<std::string, Ref<SceneObject>>> g_templates;
 
 bool NamesComponent(const std::string& key) {
-    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+    return key.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != key.npos;
 }
 
 Ref<SceneObject> FindNearest(SceneObject& from, const std::string& name) {

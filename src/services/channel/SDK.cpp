@@ -134,7 +134,8 @@ void SDK::LearnChannel() {
 }
 
 void SDK::OnFrame() {
-    if (!Input::BackPressed()) {
+    // While the player types, the key only ends the typing.
+    if (!Input::BackPressed() || Input::TextEntry().wanted) {
         return;
     }
     if (ruzReceive->isSupportExit()) {

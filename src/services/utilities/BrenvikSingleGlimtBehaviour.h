@@ -11,6 +11,21 @@ template <class T> Ref<T> CreateLasting(std::string objectName) {
     return object->AddComponent<T>();
 }
 
+/// Fills an empty `instance`. One that was placed in a scene is used, with a complaint.
+template <class T>
+void FindOrCreateLasting(Ref<T>& instance, const char* objectName, LogKind kind,
+                         const char* complaint) {
+    if (instance) {
+        return;
+    }
+    instance = Scenes::FindComponent<T>();
+    if (instance) {
+        Log::Write(kind, complaint);
+    } else {
+        instance = CreateLasting<T>(objectName);
+    }
+}
+
 /// A component of the publisher layer that is found in the scenes, or else made, at its first use.
 template <class T> class BrenvikSingleGlimtBehaviour : public Component {
 public:

@@ -8,8 +8,8 @@ namespace dralm::Terms {
 
 std::string Translate(const std::string& term) {
     static const std::map<std::string, std::string> sourceTexts{
-        {"AD/NOREADY", "暂时没有可播放的视频，请稍后再试。"},
-        {"AD/BREAK", "视频还没看完，无法获得奖励。"},
+        {"AD/NOREADY", "暂无视频，请稍后再试。"},
+        {"AD/BREAK", "看完视频才能获得奖励。"},
         {"Days", "{0}天"},
     };
     const auto found = sourceTexts.find(term);
