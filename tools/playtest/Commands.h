@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/AutoPlayer.h"
 #include "playtest/Session.h"
 
 namespace dralm::playtest {
@@ -30,6 +31,18 @@ struct BenchOptions {
 
 /// Times ten seconds of a fight between two armies, and prints the figures as one line of JSON.
 int Bench(const SessionOptions& sessionOptions, const BenchOptions& options);
+
+struct CampaignOptions {
+    int levels = 30;
+    PlayerKind player = PlayerKind::good;
+    bool draw = false;
+};
+
+/// Plays from the home screen until so many levels are won, and prints a line of JSON an attempt.
+int Campaign(const SessionOptions& sessionOptions, const CampaignOptions& options);
+
+/// Saves a named picture of every screen and pop-up in the folder.
+int Tour(const SessionOptions& sessionOptions, const std::string& folder);
 
 struct MonkeyOptions {
     double minutes = 10;

@@ -60,6 +60,24 @@ int main(int count, char** arguments) {
     benchCommand.add_option("--shot,--out", bench.shotFile, "Writes a PNG of the last frame");
     benchCommand.callback([&] { status = Bench(session, bench); });
 
+    CampaignOptions campaign;
+    CLI::App& campaignCommand = *app.add_subcommand("campaign", "Plays level after level");
+    campaignCommand.add_option("--levels", campaign.levels, "How many to win")
+        ->check(CLI::PositiveNumber);
+    campaignCommand
+        .add_option_function<std::string>(
+            "--player",
+            [&](const std::string& name) { campaign.player = *ParseEnum<PlayerKind>(name); },
+            "Who plays")
+        ->check(CLI::IsMember({"good", "frugal", "idle"}));
+    campaignCommand.add_flag("--draw", campaign.draw, "Also draws a frame every two seconds");
+    campaignCommand.callback([&] { status = Campaign(session, campaign); });
+
+    std::string tourFolder;
+    CLI::App& tourCommand = *app.add_subcommand("tour", "Photographs every screen");
+    tourCommand.add_option("--out", tourFolder, "The folder for the pictures")->required();
+    tourCommand.callback([&] { status = Tour(session, tourFolder); });
+
     MonkeyOptions monkey;
     CLI::App& monkeyCommand = *app.add_subcommand("monkey", "Uses and abuses the game at random");
     monkeyCommand.add_option("--minutes", monkey.minutes, "Of game time")

@@ -1,0 +1,157 @@
+#include "playtest/AutoPlayer.h"
+
+#include "battle/heroes/Character.h"
+#include "battle/hub/DralmGameControl.h"
+#include "battle/level/GameController.h"
+#include "battle/soldiers/SoldierController.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "progress/player/ObjPlayer.h"
+#include "progress/shop/ShopDataHelper.h"
+#include "tables/records/LevelTables.h"
+
+namespace dralm::playtest {
+namespace {
+
+constexpr double LongestBattle = 900;
+constexpr int FramesBetweenGlances = 30;
+
+bool HasOffer(EShopType type) {
+    return std::ranges::any_of(ShopDataHelper::GetShopItems(type), [](const UIShopItemData* entry) {
+        return !entry->IsUnlocked() && entry->CanUnlock();
+    });
+}
+
+int CountSoldiers() {
+    const SoldierController& armies = *SoldierController::Instance();
+    return static_cast<int>(armies.GetSoldiers(EAlignment::Blue)->size() +
+                            armies.GetSoldiers(EAlignment::Red)->size());
+}
+
+}  // namespace
+
+void AutoPlayer::EnterOpenLevel() {
+    Press("Play");
+    Press(Format("Level{0}", Player().m_levelMgr.FindOpenLevel()->m_DATA->LEVEL));
+    Press("PlayLevel");
+}
+
+void AutoPlayer::Prepare() {
+    using enum EShopType;
+    WaitFor("Start");
+    if (m_kind == PlayerKind::good) {
+        while (BuyCheapestUpgrade()) {
+        }
+        m_hand.TryPress("Video Upgrade");
+    }
+    if (m_kind != PlayerKind::idle) {
+        VisitShop("Soldier Shop Button", {Soldier_Infantry, Soldier_Archer, Soldier_Mage, Skill});
+        VisitShop("Monster Shop Button", {Monster_N, Monster_R, Monster_SR});
+        UnlockHero();
+    }
+}
+
+bool AutoPlayer::BuyCheapestUpgrade() {
+    ObjSoldierManager& types = Player().m_soldierMgr;
+    const std::pair<const ObjSoldier*, const char*> cards[] = {{&types.m_infantry, "Infantry Card"},
+                                                               {&types.m_archer, "Archer Card"},
+                                                               {&types.m_magician, "Mage Card"}};
+    const double gold = Player().GetItemCount(EItemId::Gold);
+    std::string cheapest;
+    double lowest = gold + 1;
+    for (const auto& [type, card] : cards) {
+        const std::string button = Format("{0}/Gold Upgrade", card);
+        if (type->CanUpgrade() && type->UpgradePrice() < lowest && Hand::CanPress(button)) {
+            cheapest = button;
+            lowest = type->UpgradePrice();
+        }
+    }
+    return !cheapest.empty() && m_hand.TryPress(cheapest) &&
+           Player().GetItemCount(EItemId::Gold) < gold;
+}
+
+void AutoPlayer::VisitShop(const std::string& entrance, std::initializer_list<EShopType> tabs) {
+    if (std::ranges::none_of(tabs, &HasOffer)) {
+        return;
+    }
+    Press(entrance);
+    for (const EShopType type : tabs) {
+        if (!HasOffer(type)) {
+            continue;
+        }
+        m_session.RunSeconds(0.5);
+        m_hand.TryPress(
+            Format("{0} Tab", type == EShopType::Skill ? EShopType::Soldier_Mage : type));
+        while (m_hand.TryPress("Unlock")) {
+            m_session.RunSeconds(0.5);
+        }
+    }
+    Press("Close");
+}
+
+void AutoPlayer::UnlockHero() {
+    if (HasOffer(EShopType::Role)) {
+        Press("Role Shop Button");
+        Press("Unlock Hero");
+        m_session.RunSeconds(0.5);
+        Press("Close");  // once the roulette has stopped
+    }
+}
+
+Attempt AutoPlayer::Fight(const Callback<void(double)>& watch) {
+    Press("Start");
+    const DralmGameControl& hub = *DralmGameControl::Instance();
+    m_session.RunUntil("the start of the battle",
+                       [&] { return hub.GetCharacter(EAlignment::Blue)->IsGamePlaying(); });
+    const auto outcome = GameController::Instance()->m_gameData;
+    Attempt attempt{outcome->m_levelExcel->LEVEL};
+    const double start = Time::Now();
+    const auto step = [&] {
+        attempt.seconds = Time::Now() - start;
+        attempt.peakSoldiers = std::max(attempt.peakSoldiers, CountSoldiers());
+        watch(attempt.seconds);
+        if (m_kind == PlayerKind::idle) {
+            return hub.IsGameOver();
+        }
+        if (Time::FrameCount() % FramesBetweenGlances == 0 && Hand::CanPress("Summon")) {
+            m_pilot.Release();
+            m_hand.TryPress("Summon");
+        }
+        m_pilot.Step();
+        return hub.IsGameOver();
+    };
+    m_session.RunUntil(Format("the end of level {0}", attempt.level), step, LongestBattle);
+    m_pilot.Release();
+    attempt.won = outcome->m_isGameWin;
+    return attempt;
+}
+
+void AutoPlayer::GoOn(const Attempt& attempt) {
+    if (attempt.won) {
+        WaitFor("NextLevel");
+        beforePress.Raise("DoubleReward");
+        m_hand.TryPress("DoubleReward");
+    }
+    Press(attempt.won ? "NextLevel" : "Restart");
+}
+
+void AutoPlayer::WaitFor(const std::string& control) {
+    m_session.RunUntil("the control " + control, [&] {
+        for (const char* answer : {"AcceptSoldier", "TakeMonster", "CollectOffline"}) {
+            if (Hand::CanPress(answer)) {
+                beforePress.Raise(answer);
+                m_hand.TryPress(answer);
+            }
+        }
+        m_session.RunSeconds(0.2);
+        return Hand::CanPress(control);
+    });
+}
+
+void AutoPlayer::Press(const std::string& control) {
+    WaitFor(control);
+    beforePress.Raise(control);
+    m_hand.Press(control);
+}
+
+}  // namespace dralm::playtest
