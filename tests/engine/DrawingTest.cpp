@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Window.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,13 +17,13 @@ constexpr Color Green = Color::FromHex(0x00FF00);
 
 using CameraTest = EngineTest;
 
-TEST_F(CameraTest, KeepsItsHorizontalFieldAndMapsBothWays) {
+TEST_F(CameraTest, ScalesLikeACanvasAndMapsBothWays) {
     AddScene("[{name: Eye, tag: MainCamera, position: [-10, 12, 0], rotation: [50, 90, 0], "
              "Camera: {}}]");
     const Camera& camera = *Camera::Main();
     const Vec3 point(1, 0, -2);
-    const float share = camera.WorldToScreenPoint(point).x / Screen::Size().x;
-    EXPECT_GT(share, 0.5f) << "-z is to the right of a camera that looks along +x";
+    const Vec3 onCanvas = Canvas::ScreenToWorld(camera.WorldToScreenPoint(point));
+    EXPECT_GT(onCanvas.x, 0) << "-z is to the right of a camera that looks along +x";
 
     for (const auto& [width, height, pictureWidth] :
          {std::tuple(900, 2100, 900), {768, 1024, 768}, {1920, 1080, 810}}) {
@@ -30,7 +31,7 @@ TEST_F(CameraTest, KeepsItsHorizontalFieldAndMapsBothWays) {
         EXPECT_EQ(Screen::Width(), pictureWidth);
         EXPECT_EQ(Screen::SideBar(), (width - pictureWidth) / 2);
         const Vec3 pixel = camera.WorldToScreenPoint(point);
-        EXPECT_NEAR(pixel.x / Screen::Size().x, share, 1e-4);
+        EXPECT_LT(glm::distance(Canvas::ScreenToWorld(pixel), onCanvas), 0.1f);
         const Ray ray = camera.ScreenPointToRay(pixel);
         const Vec3 hit = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
         EXPECT_LT(glm::distance(hit, point), 1e-3);

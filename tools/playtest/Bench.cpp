@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <numeric>
 
-#include "battle/buildings/BuildingBase.h"
 #include "battle/heroes/Character.h"
 #include "battle/hub/DralmGameControl.h"
-#include "battle/level/GameController.h"
 #include "battle/level/LevelStart.h"
 #include "battle/soldiers/SoldierController.h"
 #include "engine/core/LibraryTime.h"
@@ -15,6 +13,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Drawing.h"
 #include "playtest/Commands.h"
+#include "playtest/Hand.h"
 #include "progress/player/ObjPlayer.h"
 #include "tables/Tables.h"
 
@@ -22,7 +21,6 @@ namespace dralm::playtest {
 namespace {
 
 constexpr int Frames = 600;
-constexpr double CountdownSeconds = 5;
 
 void StartBattle(Session& session, int levelNumber) {
     session.Boot();
@@ -43,15 +41,12 @@ void StartBattle(Session& session, int levelNumber) {
         unit->m_health.SetMaxHP(1e9f);
         unit->m_health.SetHP(1e9f);
     }
-    DralmGameControl& hub = *DralmGameControl::Instance();
-    Character& hero = *hub.GetCharacter(EAlignment::Blue);
+    Character& hero = *DralmGameControl::Instance()->GetCharacter(EAlignment::Blue);
     hero.GetTransform().SetPosition(Navigation::NearestPoint({-5, 0, 0}, 10).value());
 
-    GameController::Instance()->OnClickGameStart();
-    session.RunSeconds(CountdownSeconds);
-    if (!hero.IsGamePlaying()) {
-        hub.GameStart();
-    }
+    Hand(session).Press("Prepare/Start");
+    session.RunUntil("the battle", [&] { return hero.IsGamePlaying(); });
+    session.RunSeconds(1);  // for the countdown to fade
 }
 
 /// Keeps one camp's army at its strength. Recruits appear anywhere in the camp's half of the field.

@@ -62,7 +62,8 @@ Vec2 Camera::HalfExtent() const {
     const float half =
         m_orthographic ? m_orthographicSize : std::tan(m_fieldOfView * DegreesToRadians / 2);
     const float aspect = PixelSize().x / PixelSize().y;
-    return m_target ? Vec2(half * aspect, half) : half * ReferenceAspect * Vec2(1, 1 / aspect);
+    const float widening = m_target ? 1 : std::max(1.0f, ReferenceAspect / aspect);
+    return Vec2(aspect, 1) * half * widening;
 }
 
 Mat4 Camera::ViewMatrix() const {

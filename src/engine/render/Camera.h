@@ -23,8 +23,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Vertical, in degrees. On the screen it holds for the shape 9:16, and other shapes keep that
-    /// shape's horizontal field.
+    /// Vertical, in degrees. On the screen it holds for the shape 9:16, and other shapes show all
+    /// of that shape and more, as a canvas does.
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
     bool IsOrthographic() const { return m_orthographic; }
