@@ -147,7 +147,7 @@ TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
                             (soldier ? EnumName(soldier->m_soldierType) : "Tower"));
             }
         }
-        if (Scenes::FindComponent<SkillMono>()) {
+        if (Hub().GetComponentInChildren<SkillMono>()) {
             seen.insert("Skill");
         }
         if (Scenes::FindComponent<Arrow>()) {

@@ -132,8 +132,6 @@ TEST_F(SoldierTest, AnArcherShootsFromAfarButNotAtAnEarlierLife) {
 
 TEST_F(SoldierTest, EverySkillHurtsEachEnemyInItsAreaOnceAndIsUsedAgain) {
     LoadField();
-    const std::size_t inShop = Scenes::FindComponents<SkillMono>(true).size();
-    const std::size_t shownInShop = Scenes::FindComponents<SkillMono>().size();
     Soldier& mage = Dummy(Blue, {-5, 0, 0}, 500);
     Soldier& ally = Dummy(Blue, {-1.3f, 0, 0}, 500);
     Soldier& target = Dummy(Red, {0, 0, 0}, 500);
@@ -153,8 +151,9 @@ TEST_F(SoldierTest, EverySkillHurtsEachEnemyInItsAreaOnceAndIsUsedAgain) {
     EXPECT_EQ(ally.m_health.HP(), 500);
     EXPECT_EQ(faraway.m_health.HP(), 500);
     Hub().CreateSkillEffect(42, &mage, &target);
-    EXPECT_EQ(Scenes::FindComponents<SkillMono>(true).size(), inShop + DICT_SKILLS::Para().size());
-    EXPECT_EQ(Scenes::FindComponents<SkillMono>().size(), shownInShop);
+    const SceneObject& pool = Object("Skill Parent");
+    EXPECT_EQ(pool.GetComponentsInChildren<SkillMono>(true).size(), DICT_SKILLS::Para().size());
+    EXPECT_FALSE(pool.GetComponentInChildren<SkillMono>());
 }
 
 TEST_F(SoldierTest, AMageCastsAtUnitsWaitsForItsSkillAndShootsAtBuildings) {

@@ -1,3 +1,4 @@
+#include "battle/level/GameController.h"
 #include "battle/upgrade/UpgradeSoldierEvent.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/ParticleSystem.h"
@@ -40,6 +41,10 @@ TEST_F(UpgradeModelTest, FollowsUpgradesAndTheChosenModelOfItsOwnType) {
     ASSERT_EQ(stand.ChildCount(), 1);
     EXPECT_EQ(stand.Child(0).Name(), "BluePaladin");
     EXPECT_EQ(stand.Child(0).GetTransform().LocalPosition(), Vec3());
+
+    GameController::Instance()->OnClickGameStart();
+    EXPECT_FALSE(stand.IsActiveInHierarchy());
+    EXPECT_FALSE(IsLabelShown("2"));
 }
 
 TEST_F(UpgradeModelTest, ShowsWhenATypeUnlocksAndCelebratesThatOnce) {
