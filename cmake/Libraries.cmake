@@ -23,4 +23,4 @@ set(DRALM_LIBRARIES_OF_engine
 set(DRALM_LIBRARIES_OF_frame OpenSSL::Crypto PkgConfig::Zip pugixml::pugixml)
 set(DRALM_LIBRARIES_OF_progress OpenSSL::Crypto)
 set(DRALM_LIBRARIES_OF_services OpenSSL::Crypto)
-set(DRALM_LIBRARIES_OF_tests GTest::gmock_main ${mcrypt_LIBRARY} PkgConfig::Zip)
+set(DRALM_LIBRARIES_OF_tests GTest::gmock_main OpenSSL::SSL ${mcrypt_LIBRARY} PkgConfig::Zip)

@@ -4,6 +4,7 @@
 #include "battle/level/GameSys.h"
 #include "battle/level/ReStartGameSys.h"
 #include "frame/clock/CommonToolManager.h"
+#include "frame/clock/GameTime.h"
 #include "frame/clock/TimeManager.h"
 #include "frame/events/EventManager.h"
 #include "frame/root/GameRootCfg.h"
@@ -22,23 +23,27 @@ GameState State(EGameStateType type, std::vector<GameState> children = {}) {
 
 GameState StateTree() {
     using enum EGameStateType;
-    return State<EventManager, CommonToolManager, InitialGameSys>(Root, {
-                                                            State<>(PreInitial),
-                                                            State<>(Login, {State<>(PreLoad)}),
-                                                            State<MainHomeSys>(MainHome),
-                                                            State<LevelSys>(Level),
-                                                            State<GameSys>(Game),
-                                                            State<ReStartGameSys>(ReStartGame),
-                                                            State<SettingSys>(Setting),
-                                                            State<BagSys>(Bag),
-                                                            State<ShopSys>(Shop),
-                                                            State<SignSys>(Sign),
-                                                            State<AchievementSys>(Achievement),
-                                                            State<>(Empty),
-                                                        });
+    return State<EventManager, CommonToolManager, InitialGameSys>(
+        Root, {
+                  State<>(PreInitial),
+                  State<>(Login, {State<>(PreLoad)}),
+                  State<MainHomeSys>(MainHome),
+                  State<LevelSys>(Level),
+                  State<GameSys>(Game),
+                  State<ReStartGameSys>(ReStartGame),
+                  State<SettingSys>(Setting),
+                  State<BagSys>(Bag),
+                  State<ShopSys>(Shop),
+                  State<SignSys>(Sign),
+                  State<AchievementSys>(Achievement),
+                  State<>(Empty),
+              });
 }
 
-const GameRootCfg g_game(&Create<EventManager, TimeManager, CommonToolManager, InitialGameSys, SettingSys, MainHomeSys, GameSys, ReStartGameSys, BagSys, ShopSys, SignSys, AchievementSys, LevelSys>, StateTree());
+const GameRootCfg g_game(&Create<EventManager, GameTime, TimeManager, CommonToolManager,
+                                 InitialGameSys, SettingSys, MainHomeSys, GameSys, ReStartGameSys,
+                                 BagSys, ShopSys, SignSys, AchievementSys, LevelSys>,
+                         StateTree());
 
 [[maybe_unused]] const GameRootCfg* const g_installed = GameRootCfg::m_game = &g_game;
 

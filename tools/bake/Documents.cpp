@@ -43,9 +43,11 @@ void WriteDocuments(Bake& bake) {
     bake.ForEach("data", ".yaml", [&](const Source& source) {
         bake.Write(source.path + std::string(DataAsset::Extension), source.Yaml().ToBytes());
     });
-    bake.ForEach("texts", ".txt", [&](const Source& source) {
-        bake.Write(source.path + std::string(TextAsset::Extension), source.Read());
-    });
+    for (const char* extension : {".txt", ".xml"}) {
+        bake.ForEach("texts", extension, [&](const Source& source) {
+            bake.Write(source.path + std::string(TextAsset::Extension), source.Read());
+        });
+    }
 }
 
 /// Builds everything as the game would, but from the sources, so that an error names its line.

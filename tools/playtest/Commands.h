@@ -10,7 +10,7 @@
 namespace dralm::playtest {
 
 struct ViewOptions {
-    std::vector<std::string> scenes;
+    std::vector<std::string> scenes{"ModelEditor"};
     /// Without a file the scenes are shown in a window.
     std::string shotFile;
     double seconds = 1;

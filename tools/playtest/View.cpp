@@ -4,6 +4,7 @@
 
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scenes.h"
+#include "frame/editing/BoneFile.h"
 #include "playtest/Commands.h"
 
 namespace dralm::playtest {
@@ -30,6 +31,7 @@ std::vector<double> DrawFrames(Session& session, int count) {
 
 int View(const SessionOptions& sessionOptions, const ViewOptions& options) {
     Session session(sessionOptions);
+    BoneFile::SetResourcesFolder(DRALM_CONTENT_FOLDER "/texts");
     for (const std::string& scene : options.scenes) {
         Scenes::Load(scene, LoadMode::Additive);
     }

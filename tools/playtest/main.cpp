@@ -44,7 +44,8 @@ int main(int count, char** arguments) {
 
     ViewOptions view;
     CLI::App& viewCommand = *app.add_subcommand("view", "Opens just some scenes")->alias("shot");
-    viewCommand.add_option("scenes", view.scenes, "Their names")->delimiter(',')->required();
+    viewCommand.add_option("scenes", view.scenes, "Their names; by default the model editor")
+        ->delimiter(',');
     viewCommand.add_option("--shot,--out", view.shotFile,
                            "Writes this PNG instead of showing them");
     viewCommand.add_option("--seconds", view.seconds, "The game time before the picture");

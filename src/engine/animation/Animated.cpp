@@ -118,7 +118,11 @@ void Animated::SendEvents(const AnimationClip& clip, WrapMode mode, double from,
 }
 
 void Animated::Step() {
-    if (Advance(m_unscaledTime ? Time::UnscaledDelta() : Time::Delta()) && IsRunning()) {
+    const float seconds = m_unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+    if (seconds == 0 && m_bonesAreObjects) {
+        return;  // the bones stand still with whatever was laid over their last pose
+    }
+    if (Advance(seconds) && IsRunning()) {
         MoveObjects();
     }
 }

@@ -13,20 +13,22 @@ constexpr int CircleSegments = 24;
 struct Frame {
     int number = 0;
     std::vector<Line> lines;
+    std::vector<Ball> balls;
 };
 
-std::vector<Line>& LinesOfThisFrame() {
+Frame& ThisFrame() {
     static PerRun<Frame> frame;
     if (std::exchange(frame->number, Time::FrameCount()) != Time::FrameCount()) {
         frame->lines.clear();
+        frame->balls.clear();
     }
-    return frame->lines;
+    return *frame;
 }
 
 }  // namespace
 
 void Add(const Vec3& from, const Vec3& to, Color color) {
-    LinesOfThisFrame().push_back({from, to, color});
+    ThisFrame().lines.push_back({from, to, color});
 }
 
 void AddSphere(const Vec3& center, float radius, Color color) {
@@ -40,8 +42,16 @@ void AddSphere(const Vec3& center, float radius, Color color) {
     }
 }
 
+void AddBall(const Vec3& center, float radius, Color color) {
+    ThisFrame().balls.push_back({center, radius, color});
+}
+
+const std::vector<Ball>& Balls() {
+    return ThisFrame().balls;
+}
+
 const std::vector<Line>& All() {
-    return LinesOfThisFrame();
+    return ThisFrame().lines;
 }
 
 }  // namespace dralm::DebugLines

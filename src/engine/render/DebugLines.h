@@ -13,10 +13,20 @@ struct Line {
     Color color;
 };
 
+struct Ball {
+    Vec3 center;
+    float radius = 0;
+    Color color;
+};
+
 void Add(const Vec3& from, const Vec3& to, Color color);
 /// Three circles around the centre.
 void AddSphere(const Vec3& center, float radius, Color color);
+/// A solid sphere in one flat colour.
+void AddBall(const Vec3& center, float radius, Color color);
+
 /// Those of this frame.
 const std::vector<Line>& All();
+const std::vector<Ball>& Balls();
 
 }  // namespace dralm::DebugLines

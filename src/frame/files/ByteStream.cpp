@@ -11,6 +11,15 @@ int ByteStream::Read(std::span<char> buffer, int offset, int count) {
     return ReadInto(buffer.subspan(offset, count));
 }
 
+std::string ByteStream::ReadToEnd() {
+    std::string bytes;
+    char block[1024];
+    while (const int count = ReadInto(block)) {
+        bytes.append(block, count);
+    }
+    return bytes;
+}
+
 FileReadStream::FileReadStream(const std::string& path)
     : m_length(static_cast<std::int64_t>(std::filesystem::file_size(path))) {
     if (!m_file.open(path, std::ios::in | std::ios::binary)) {
@@ -37,6 +46,12 @@ int FileReadStream::ReadInto(std::span<char> target) {
     const std::streamsize count = m_file.sgetn(target.data(), std::ssize(target));
     m_position += count;
     return static_cast<int>(count);
+}
+
+int MemoryReadStream::ReadInto(std::span<char> target) {
+    const auto count = static_cast<int>(m_bytes.copy(target.data(), target.size(), m_position));
+    m_position += count;
+    return count;
 }
 
 }  // namespace dralm

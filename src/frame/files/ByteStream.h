@@ -33,6 +33,7 @@ public:
     virtual std::int64_t Seek(std::int64_t offset, SeekOrigin origin) = 0;
     /// Puts up to `count` bytes into the buffer from `offset` on. Gives their number, 0 at the end.
     int Read(std::span<char> buffer, int offset, int count);
+    std::string ReadToEnd();
 
     virtual void Flush() { throw NotImplementedError(); }
     virtual void SetLength(std::int64_t) { throw NotImplementedError(); }
@@ -62,6 +63,22 @@ private:
     std::int64_t m_length;
     std::int64_t m_position = 0;
     std::filebuf m_file;
+};
+
+/// Bytes in memory, which must outlive the stream.
+class MemoryReadStream final : public ByteStream {
+public:
+    explicit MemoryReadStream(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::int64_t Length() const override { return std::ssize(m_bytes); }
+    std::int64_t Position() const override { return m_position; }
+    std::int64_t Seek(std::int64_t, SeekOrigin) override { throw NotImplementedError(); }
+
+private:
+    int ReadInto(std::span<char> target) override;
+
+    std::string_view m_bytes;
+    std::int64_t m_position = 0;
 };
 
 }  // namespace dralm

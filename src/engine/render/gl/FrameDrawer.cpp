@@ -35,6 +35,21 @@ void AddDebugLines(const Camera& camera, const View& view, DrawList& list) {
     }
 }
 
+/// Unlit, a ball looks like a disc that faces the camera.
+void AddDebugBalls(const Camera& camera, DrawList& list) {
+    constexpr int Quads = 12;
+    const Quat step = FromAngleAxis(180.0f / Quads, camera.GetTransform().Forward());
+    for (const auto& [center, radius, color] : DebugLines::Balls()) {
+        Vec3 spoke = camera.GetTransform().Up() * radius;
+        for (int i = 0; i < Quads; ++i) {
+            const Vec3 middle = step * spoke;
+            list.AddQuad({.onTop = true}, {center, {}, color}, {center + spoke, {}, color},
+                         {center + middle, {}, color}, {center + step * middle, {}, color});
+            spoke = step * middle;
+        }
+    }
+}
+
 }  // namespace
 
 Ref<FrameDrawer> FrameDrawer::Current() {
@@ -163,6 +178,7 @@ void FrameDrawer::DrawCamera(const Camera& camera, bool isFirst) {
     Drawing::InWorld().Raise(camera, m_blended);
     if (onScreen) {
         AddDebugLines(camera, view, m_blended);
+        AddDebugBalls(camera, m_blended);
     }
     m_lists.Draw(m_blended, view.worldToClip, true);
 }
