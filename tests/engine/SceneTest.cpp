@@ -41,6 +41,10 @@ struct Probe : Component {
         co_await WaitSeconds(seconds);
         Note(what);
     }
+    Routine HoldUntilStopped(Ref<SceneObject> object) {
+        const std::shared_ptr<void> holder(nullptr, [object](void*) { Destroy(object); });
+        co_await WaitSeconds(100);
+    }
     Routine Nothing() { co_return; }
     Routine Fail() {
         throw std::runtime_error("slip");
@@ -122,6 +126,16 @@ TEST_F(SceneTest, ARoutineEndsWithItsOwnerOrWhenItIsHidden) {
     Object("B").SetActive(true);
     RunSeconds(1);
     EXPECT_EQ(TakeNotes(), "A.destroy");
+}
+
+TEST_F(SceneTest, WhatADestructorDestroysStillGetsItsHooks) {
+    AddScene("[{name: A, Probe: }, {name: B, Probe: }]");
+    RunFrames();
+    TakeNotes();
+    ProbeOf("A").StartRoutine(ProbeOf("A").HoldUntilStopped(&Object("B")));
+    Destroy(&Object("A"));
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "A.destroy B.destroy");
 }
 
 TEST_F(SceneTest, TemplatesNestAndCopiesPointIntoThemselves) {

@@ -83,5 +83,23 @@ TEST_F(ClockTest, TheLogicClockCapsItsStepsAndCatchesUp) {
     EXPECT_TRUE(manager.IsPlaying());
 }
 
+TEST_F(ClockTest, AFollowerThatLeavesInTheMiddleOfARoundIsNotTold) {
+    struct Follower : ITimingable {
+        void SetCurTime(const FrameTimeData&) override {}
+        void Play(const FrameTimeData&) override { onPlay(); }
+        void Pause() override {}
+        void TimerUpdateNew(const FrameTimeData&) override {}
+        Action onPlay;
+    };
+    TimeManager manager;
+    Follower first;
+    Follower second;
+    first.onPlay = [&] { manager.UnRegisterTimingable(second); };
+    second.onPlay = [] { ADD_FAILURE() << "told after leaving"; };
+    manager.RegisterTimingable(first);
+    manager.RegisterTimingable(second);
+    manager.Play(EPauseType::Normal);
+}
+
 }  // namespace
 }  // namespace dralm

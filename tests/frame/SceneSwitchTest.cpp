@@ -57,6 +57,26 @@ TEST_F(SceneSwitchTest, ABadRequestUnloadsNothing) {
     EXPECT_EQ(Loaded(), "Old");
 }
 
+TEST_F(SceneSwitchTest, ASwitchToADamagedSceneDoesNotFinishAndTheNextOneRuns) {
+    WriteAsset("Scenes/Torn.scene", "torn");
+    ExpectError("\"Torn\" cannot be loaded");
+    ExpectError("lacks the scene Torn");
+    Controller().m_finish = [] { ADD_FAILURE() << "finished without its scene"; };
+    Controller().StartChange({"B", "Torn"});
+    Controller().StartChange({"A"});
+    FinishSwitch();
+    EXPECT_EQ(Loaded(), "A");
+}
+
+TEST_F(SceneSwitchTest, TheKitDoesNotBreakIntoARunningSwitch) {
+    ExpectError("during a scene switch");
+    Controller().StartChange({"A"});
+    RunFrames(4);
+    SceneController::Instance().LoadLevel("B");
+    FinishSwitch();
+    EXPECT_EQ(Loaded(), "A");
+}
+
 TEST_F(SceneSwitchTest, TheTwoLoadersShareTheLoadingScene) {
     SceneController::Instance().LoadLevel("A", LoadMode::Single, {"B"});
     FinishSwitch();

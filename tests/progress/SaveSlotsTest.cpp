@@ -186,6 +186,10 @@ TEST_F(SaveSlotsTest, TheFacadeListsAndDeletesOnlyWhereItIsAsked) {
     Clear();
     EXPECT_TRUE(fs::is_empty(App::DataFolder()));
     EXPECT_TRUE(Exists(TempFolder() + "/outside"));
+
+    App::SetEnvironment({});
+    EXPECT_THROW(GetFiles(), std::logic_error);  // not those of the root folder
+    App::SetEnvironment(options.environment);
 }
 
 }  // namespace

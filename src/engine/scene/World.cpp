@@ -225,14 +225,17 @@ void World::DestroyQueued() {
         }
         retiredAny = !components.empty();
     }
+    // What a destructor dooms from here on has had no hooks yet, so it waits for the next call.
+    const auto retiredComponents = std::exchange(m_doomedComponents, {});
+    const auto retiredObjects = std::exchange(m_doomedObjects, {});
     m_routines.Sweep();
-    for (const Ref<Component>& doomed : std::exchange(m_doomedComponents, {})) {
+    for (const Ref<Component>& doomed : retiredComponents) {
         if (doomed && !doomed.As<Transform>()) {
             std::erase_if(doomed->Object().m_components,
                           [&](const auto& component) { return doomed == component.get(); });
         }
     }
-    for (const Ref<SceneObject>& doomed : std::exchange(m_doomedObjects, {})) {
+    for (const Ref<SceneObject>& doomed : retiredObjects) {
         if (doomed) {
             doomed->Detach();
         }

@@ -3,6 +3,18 @@
 #include "frame/root/GameRoot.h"
 
 namespace dralm {
+namespace {
+
+/// Skips a follower that an earlier one has taken off the list, since it may be gone.
+template <class Tell> void TellEach(const std::vector<ITimingable*>& followers, Tell tell) {
+    for (ITimingable* follower : std::vector(followers)) {
+        if (std::ranges::count(followers, follower) > 0) {
+            tell(*follower);
+        }
+    }
+}
+
+}  // namespace
 
 DRALM_COMPONENT(TimeManager);
 
@@ -17,9 +29,8 @@ bool TimeManager::SysEnter() {
 
 void TimeManager::SetCurTime(float time) {
     m_frameTimeData.SetCurTime(time);
-    for (ITimingable* follower : std::vector(m_timingableList)) {
-        follower->SetCurTime(m_frameTimeData);
-    }
+    TellEach(m_timingableList,
+             [&](ITimingable& follower) { follower.SetCurTime(m_frameTimeData); });
 }
 
 void TimeManager::Play(EPauseType reason) {
@@ -28,16 +39,12 @@ void TimeManager::Play(EPauseType reason) {
         return;
     }
     m_isPlaying = true;
-    for (ITimingable* follower : std::vector(m_timingableList)) {
-        follower->Play(m_frameTimeData);
-    }
+    TellEach(m_timingableList, [&](ITimingable& follower) { follower.Play(m_frameTimeData); });
 }
 
 void TimeManager::Pause(EPauseType reason) {
     m_isPlaying = false;
-    for (ITimingable* follower : std::vector(m_timingableList)) {
-        follower->Pause();
-    }
+    TellEach(m_timingableList, [&](ITimingable& follower) { follower.Pause(); });
     m_dicPauseType.insert(reason);
 }
 

@@ -273,8 +273,6 @@ bool ResourceManager::IsWaiting(const RecordPtr& res) const {
 }
 
 Routine ResourceManager::WorkQueues() {
-    using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::nanoseconds Budget(MAXLOADRESTIME * 100);
     while (true) {
         const auto queue = std::ranges::find_if(m_LoadingAssetList,
                                                 [](const auto& each) { return !each.empty(); });
@@ -282,18 +280,16 @@ Routine ResourceManager::WorkQueues() {
             co_await NextFrame();
             continue;
         }
-        const bool slow = queue == m_LoadingAssetList.end() - 1;
-        const Clock::time_point start = Clock::now();
         auto serve = Serve(queue->front());
         queue->pop_front();
         co_await serve;
-        if (slow || Clock::now() - start > Budget) {
-            co_await NextFrame();
-        }
     }
 }
 
 Routine ResourceManager::Serve(LoadPtr load) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::nanoseconds Budget(MAXLOADRESTIME * 100);
+    const bool slow = load->m_Priority == LoadResPriority::RES_SLOW;
     const ItemPtr item = ItemWithBundle(load->m_Crc);
     const auto request = AssetRequest::Start([item, sprite = load->m_Sprite] {
         return sprite ? AssetOf(item, {AssetType::Of<Sprite>()}) : AssetOfAnyClass(item);
@@ -301,6 +297,7 @@ Routine ResourceManager::Serve(LoadPtr load) {
     while (!request->IsDone()) {
         co_await NextFrame();
     }
+    const Clock::time_point resumed = Clock::now();  // the frames of waiting were no work
     Cache(load->m_Path, item, request->Result(), static_cast<int>(load->m_CallBackList.size()));
     m_LoadingAssetDic.erase(load->m_Crc);  // a callback that asks again starts a load of its own
     for (const auto& caller : load->m_CallBackList) {
@@ -314,6 +311,9 @@ Routine ResourceManager::Serve(LoadPtr load) {
         m_AsyncCallBackPool.Recycle(caller);
     }
     Forget(load);
+    if (slow || Clock::now() - resumed > Budget) {
+        co_await NextFrame();
+    }
 }
 
 void ResourceManager::Forget(const LoadPtr& load) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "frame/log/Debugger.h"
+#include "frame/scenes/SceneChangeController.h"
 
 namespace dralm {
 
@@ -9,6 +10,11 @@ std::shared_ptr<SceneOperation>
 SceneController::LoadLevel(const std::string& sceneName, LoadMode mode,
                            std::vector<std::string> additiveSceneNames, float loadingSceneWaitTime,
                            float showSceneWaitTime) {
+    // Each would take the loading scene from the other, and no scene would be left.
+    if (SceneChangeController::IsChanging()) {
+        Debugger::LogError("The scene \"{0}\" cannot be loaded during a scene switch", sceneName);
+        return nullptr;
+    }
     std::vector<std::string> names = additiveSceneNames;
     names.push_back(sceneName);
     for (const std::string& name : names) {

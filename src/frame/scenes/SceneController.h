@@ -16,7 +16,7 @@ struct Constants {
 class SceneController : public Singleton<SceneController> {
 public:
     /// `mode` is for the loading scene; the named scenes are always added to it. Null, and nothing
-    /// changes, when a name is unknown.
+    /// changes, when a name is unknown or SceneChangeController is at work.
     std::shared_ptr<SceneOperation> LoadLevel(const std::string& sceneName,
                                               LoadMode mode = LoadMode::Single,
                                               std::vector<std::string> additiveSceneNames = {},

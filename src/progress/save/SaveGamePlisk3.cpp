@@ -187,9 +187,13 @@ std::string ResolvePath(const std::string& identifier, ESaveFolder folder) {
     if (IsFilePath(identifier)) {
         return identifier;
     }
-    return Format("{0}/{1}",
-                  folder == ESaveFolder::AppData ? App::AssetFolder() : App::DataFolder(),
-                  identifier);
+    const std::string& base =
+        folder == ESaveFolder::AppData ? App::AssetFolder() : App::DataFolder();
+    // Slots would lie in the root of the file system then, and DeleteAll would empty it.
+    if (base.empty()) {
+        throw std::logic_error("there is no folder for saves");
+    }
+    return Format("{0}/{1}", base, identifier);
 }
 
 bool IsFilePath(const std::string& text) {

@@ -1,7 +1,6 @@
 #include "progress/save/SaveSerializer.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
@@ -18,11 +17,6 @@ constexpr char32_t FirstLowSurrogate = 0xDC00;
 constexpr char32_t LastSurrogate = 0xDFFF;
 constexpr char32_t FirstPairedCharacter = 0x10000;
 
-std::optional<double> ParseFinite(std::string_view text) {
-    const std::optional<double> number = ParseDouble(text);
-    return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
 class JsonWriter {
 public:
     void Write(const SaveValue& value) { std::visit(*this, value.content); }
@@ -34,7 +28,7 @@ public:
     void operator()(double value) {
         const std::string digits = ToText(value);
         // The very largest numbers round up to something that could not be read back.
-        if (!ParseFinite(digits)) {
+        if (!ParseDouble(digits)) {
             throw std::range_error("cannot save the number " + digits);
         }
         text += digits;
@@ -172,7 +166,7 @@ private:
         if (const std::optional<int> whole = ParseInt(digits)) {
             return {*whole};
         }
-        const std::optional<double> number = ParseFinite(digits);
+        const std::optional<double> number = ParseDouble(digits);
         Require(number.has_value(), "a value is missing or out of range");
         return {*number};
     }

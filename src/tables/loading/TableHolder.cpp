@@ -11,8 +11,8 @@ template <class TableType> struct LoadedTable {
     LoadedTable() {
         std::optional<TableType> table = DataLoader::Load<TableType>();
         if (!table) {
-            if (!DataLoader::ReadAsset(
-                    TableType::Name)) {  // else the loader has said what is wrong
+            // The loader reports a damaged table itself, but not a missing one.
+            if (!DataLoader::ReadAsset(TableType::Name)) {
                 Log::Error("The table " + std::string(TableType::Name) + " is missing");
             }
             return;
