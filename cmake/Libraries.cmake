@@ -22,5 +22,4 @@ set(DRALM_LIBRARIES_OF_engine
     ${Recast_LIBRARY} ${DetourCrowd_LIBRARY} ${Detour_LIBRARY})
 set(DRALM_LIBRARIES_OF_frame OpenSSL::Crypto PkgConfig::Zip pugixml::pugixml)
 set(DRALM_LIBRARIES_OF_progress OpenSSL::Crypto)
-set(DRALM_LIBRARIES_OF_services OpenSSL::Crypto)
 set(DRALM_LIBRARIES_OF_tests GTest::gmock_main OpenSSL::SSL ${mcrypt_LIBRARY} PkgConfig::Zip)

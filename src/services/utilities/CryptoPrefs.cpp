@@ -1,8 +1,5 @@
 #include "services/utilities/CryptoPrefs.h"
 
-#include <array>
-#include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 #include "engine/core/Base64.h"
@@ -10,6 +7,8 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "frame/crypto/AESTool.h"
+#include "frame/crypto/Digest.h"
 #include "progress/player/Saturating.h"
 
 namespace dralm::CryptoPrefs {
@@ -17,10 +16,6 @@ namespace {
 
 constexpr std::size_t KeySize = 32;
 constexpr std::size_t BlockSize = 16;
-
-unsigned char* BytesOf(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
 
 std::optional<std::string> FromBase64(const std::string& text) {
     try {
@@ -30,25 +25,18 @@ std::optional<std::string> FromBase64(const std::string& text) {
     }
 }
 
-/// Takes whole blocks.
-std::string RunCipher(std::string bytes, bool encrypt) {
-    std::string sKEY = Settings::Text("preferences_key");
-    std::string sIV = FromBase64(Settings::Text("preferences_iv")).value_or("");
+std::string RunCipher(std::string_view bytes, bool encrypt) {
+    const std::string sKEY = Settings::Text("preferences_key");
+    const std::string sIV = FromBase64(Settings::Text("preferences_iv")).value_or("");
     if (sKEY.size() != KeySize || sIV.size() != BlockSize) {
         throw std::runtime_error("the settings need a preferences_key of 32 bytes and a "
                                  "preferences_iv of 16 bytes in Base64");
     }
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(
-        EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    int length = static_cast<int>(bytes.size());
-    if (!cipher ||
-        !EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, BytesOf(sKEY), BytesOf(sIV),
-                           encrypt) ||
-        !EVP_CIPHER_CTX_set_padding(cipher.get(), 0) ||
-        !EVP_CipherUpdate(cipher.get(), BytesOf(bytes), &length, BytesOf(bytes), length)) {
+    try {
+        return encrypt ? AESTool::Encrypt(bytes, sKEY, sIV) : AESTool::Decrypt(bytes, sKEY, sIV);
+    } catch (const std::runtime_error&) {
         throw std::runtime_error("Could not store preference value");
     }
-    return bytes;
 }
 
 }  // namespace
@@ -99,9 +87,7 @@ void Save() {
 }
 
 std::string Encrypt(const std::string& rawString) {
-    std::string blocks = rawString;
-    blocks.resize((blocks.size() + BlockSize - 1) / BlockSize * BlockSize);
-    return Base64::Encode(RunCipher(std::move(blocks), true));
+    return Base64::Encode(RunCipher(rawString, true));
 }
 
 std::optional<std::string> Decrypt(const std::string& encString) {
@@ -116,15 +102,7 @@ std::optional<std::string> Decrypt(const std::string& encString) {
 }
 
 std::string GetHash(const std::string& key) {
-    std::array<unsigned char, 16> digest{};
-    if (!EVP_Digest(key.data(), key.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    std::string hash;
-    for (const int byte : digest) {
-        hash += ToText(byte, "x2");
-    }
-    return hash;
+    return ToLowerAscii(Digest::ToHex(Digest::Md5(key)));
 }
 
 }  // namespace dralm::CryptoPrefs
