@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "frame/utilities/CommonHelper.h"
 #include "playtest/Commands.h"
+#include "ui/level/UIRebornCountDown.h"
 
 namespace dralm::playtest {
 namespace {
@@ -32,6 +33,7 @@ public:
         Shoot("home", 1.5);
         VisitSideScreens();
         m_player.EnterOpenLevel();
+        MeetVideoNotices();
         for (int wins = 0; wins < LevelsToPlay;) {
             wins += PlayLevel(wins == 0                  ? "first"
                               : wins + 1 == LevelsToPlay ? "later"
@@ -42,7 +44,7 @@ public:
         m_player.WaitFor("Start");
         VisitShops();
         ComeBackNextDay();
-        Lose();
+        LoseByStandingStill();
         m_hand.Press("Home");
         m_hand.Press("Play");
         Shoot("levels-later");
@@ -76,6 +78,10 @@ private:
         for (const char* screen : {"SignIn", "Achievements", "Bag", "Settings"}) {
             m_hand.Press(screen);
             Shoot(ToLowerAscii(screen));
+            if (m_hand.TryPress("PlayerName")) {
+                Shoot("player-name");
+                m_hand.Press("ConfirmName");
+            }
             m_hand.Press("Return");
         }
     }
@@ -122,22 +128,27 @@ private:
         m_session.RunSeconds(3);
     }
 
-    /// Loses by standing still, and on the way meets the two notices of a video that fails.
-    void Lose() {
+    void MeetVideoNotices() {
+        m_hand.Press("Role Shop Button");
+        Shoot("shop-role-first");
         m_session.GetHost().SetVideoReady(false);
         ShootVideoNotice("video-not-ready");
         m_session.GetHost().SetVideoReady(true);
         m_session.GetHost().SetVideoScript([] { return DesktopHost::VideoOutcome{false}; });
         ShootVideoNotice("video-broken-off");
         m_session.GetHost().SetVideoScript({});
+        m_hand.Press("Close");
+    }
 
+    void LoseByStandingStill() {
         m_hand.Press("Start");
         Shoot("countdown");
         m_session.RunUntil(
             "a defeat",
             [this] {
                 m_session.RunSeconds(0.5);
-                if (Scenes::FindObject("Rebirth")->Find("Root")->IsActive()) {
+                const auto rebirth = Scenes::FindComponent<UIRebornCountDown>();
+                if (rebirth && rebirth->IsShow()) {
                     Shoot("rebirth", 0.3);
                 }
                 return Hand::CanPress("Restart");
@@ -147,7 +158,7 @@ private:
     }
 
     void ShootVideoNotice(const std::string& name) {
-        m_hand.Press("Video Upgrade");
+        m_hand.Press("Unlock Hero");
         Shoot(name);
         m_hand.Press("OK");
     }
