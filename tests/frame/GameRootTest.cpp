@@ -1,5 +1,6 @@
 #include "frame/root/GameRoot.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "frame/clock/TimeHelper.h"
@@ -86,6 +87,26 @@ TEST_F(GameRootTest, ASwitchLeavesDeepestFirstAndALaterOneWaitsItsTurn) {
               "Inner.leave Outer.leave Other.enter Inner.last Outer.last Other.finish");
     EXPECT_EQ(GameRoot::PreState(), PreLoad);
     EXPECT_FALSE(System<Outer>().SysEnabled);
+}
+
+TEST_F(GameRootTest, ListenersHearASwitchAtItsThreeMomentsAndAFailureSilencesOnlyItsList) {
+    GameRoot::SwitchToState(Login);
+    TakeNotes();
+    const auto note = [](const char* moment) {
+        return [moment](EGameStateType newState, EGameStateType oldState) {
+            g_notes->push_back(Format("{0}:{1}>{2}", moment, oldState, newState));
+        };
+    };
+    GameRoot::OnPreStateChange().Add(note("pre"));
+    GameRoot::OnStateChange().Add(note("change"));
+    GameRoot::OnStateChange().Add([](auto, auto) { throw std::runtime_error("bad listener"); });
+    GameRoot::OnStateChange().Add(note("unheard"));
+    GameRoot::OnPostStateChange().Add(note("post"));
+    ExpectError("bad listener");
+    GameRoot::SwitchToState(MainHome);
+    GameRoot::SwitchToState(MainHome);
+    EXPECT_EQ(TakeNotes(), "pre:Login>MainHome Outer.leave change:Login>MainHome Other.enter "
+                           "Outer.last Other.finish post:Login>MainHome");
 }
 
 TEST_F(GameRootTest, AFailedSwitchKeepsTheStateAndTheQueueGoesOn) {

@@ -6,15 +6,6 @@
 #include "ui/widgets/TolvarText.h"
 
 namespace dralm {
-namespace {
-
-void Write(Ref<TolvarText> label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-}  // namespace
 
 DRALM_COMPONENT(TolvarImage);
 DRALM_COMPONENT(TolvarIcon);
@@ -51,17 +42,17 @@ void TolvarIcon::Describe(Fields& fields) {
 
 void TolvarIcon::SetName(const std::string& name) {
     m_itemName = name;
-    Write(m_nameLabel, name);
+    CommonHelper::SetText(m_nameLabel, name);
 }
 
 void TolvarIcon::SetCount(int count) {
     m_itemCount = count;
-    Write(m_countLabel, ToText(count));
+    CommonHelper::SetText(m_countLabel, ToText(count));
 }
 
 void TolvarIcon::SetLevel(int level) {
     m_itemLevel = level;
-    Write(m_levelLabel, ToText(level));
+    CommonHelper::SetText(m_levelLabel, ToText(level));
 }
 
 }  // namespace dralm

@@ -22,4 +22,12 @@ private:
     Ref<TextEx> m_text;
 };
 
+namespace CommonHelper {
+
+// Each accepts a missing widget.
+void SetText(Ref<TolvarText> tx, const std::string& content);
+/// As a short text such as 1.23K.
+void SetText(Ref<TolvarText> tx, double num);
+
+}  // namespace CommonHelper
 }  // namespace dralm
