@@ -1,0 +1,141 @@
+// What a level shows while its battle runs.
+#include "battle/buildings/BuildingController.h"
+#include "battle/monsters/MonsterManager.h"
+#include "engine/canvas/Slider.h"
+#include "frame/events/EventManager.h"
+#include "support/LevelWindowsTest.h"
+#include "ui/hud/UIHealth.h"
+
+namespace dralm {
+
+namespace {
+
+using testing::ElementsAre;
+
+class BattleDisplaysTest : public LevelWindowsTest {
+protected:
+    static float Share(SceneObject& display) {
+        return display.GetComponentInChildren<Slider>()->NormalizedValue();
+    }
+    static int BarCount(bool includeHidden = false) {
+        return static_cast<int>(Scenes::FindComponents<UIHealth>(includeHidden).size());
+    }
+    static Buildings BuildingsOf(EAlignment camp) {
+        return Hub().m_buildingCtrl->GetBuildings(camp, EBulidngType::None);
+    }
+
+    void MakeSoldiers(EAlignment camp, int count) {
+        for (int i = 0; i < count; ++i) {
+            Hub().CreateSoldier(camp);
+        }
+        RunFrames(3);
+    }
+};
+
+TEST_F(BattleDisplaysTest, BarsFollowTheirUnitsAndOnlyAMonstersOutlastsTheBattle) {
+    LoadLevel(7);
+    EXPECT_EQ(BarCount(), 0);
+    StartBattle();
+    const int all = 2 + std::ssize(BuildingsOf(EAlignment::Blue)) + std::ssize(BuildingsOf(EAlignment::Red));
+    EXPECT_EQ(BarCount(), all);
+
+    Character& hero = Hero(EAlignment::Blue);
+    hero.TakeDamage(hero.m_health.MaxHp() / 4);
+    Input::PostPointerDown({200, 300});
+    RunFrames();
+    Input::PostPointerMove({300, 400});
+    RunSeconds(0.3);
+    SceneObject& bar = Shown("LifeBars").Child(0);
+    EXPECT_FLOAT_EQ(Share(bar), 0.75f);
+    const Vec2 top = Camera::Main()->WorldToScreenPoint(hero.GetTopNode()->Position());
+    EXPECT_LT(glm::distance(Canvas::WorldToScreen(bar.GetTransform().Position()), top), 0.1f);
+
+    BuildingBase& building = *BuildingsOf(EAlignment::Red).front();
+    const float total = Hub().m_buildingCtrl->GetBuildingManager(EAlignment::Red)->TotalBuildingHP();
+    const float life = building.m_health.HP();
+    building.TakeDamage(life);
+    RunFrames();
+    EXPECT_EQ(BarCount(), all - 1);
+    EXPECT_NEAR(Share(Shown("RedCamp")), 1 - life / total, 0.01);
+    EXPECT_EQ(Share(Shown("BlueCamp")), 1);
+
+    const int needed = Hub().m_monsterMgr->GetNeedSoliderCount(EAlignment::Red);
+    MakeSoldiers(EAlignment::Red, needed);
+    EXPECT_EQ(BarCount(), all);
+    Hub().GetMonster(EAlignment::Red)->TakeDamage(1e6f);
+    RunSeconds(2);
+    EXPECT_EQ(BarCount(), all - 1);
+    MakeSoldiers(EAlignment::Red, needed);
+    EXPECT_EQ(BarCount(true), all + 1) << "the monster has its old bar";
+
+    Hub().GameOver(true);
+    EXPECT_EQ(BarCount(), 1);
+}
+
+TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {
+    LoadLevel(1);
+    Click("Role Shop Button");
+    Click("Close");
+    StartBattle();
+    Character& hero = Hero(EAlignment::Blue);
+    hero.m_charData->AddStone(4);
+    Hub().CollectStone(&hero, 4);
+    RunFrames();
+    EXPECT_EQ(TextOf("Stones"), "4");
+    EXPECT_EQ(TextOf("StoneTips"), "+4");
+    RunSeconds(0.6);
+    EXPECT_EQ(Shown("StoneTips").ChildCount(), 0);
+
+    Hero(EAlignment::Red).TakeDamage(1e6f);
+    RunFrames();
+    EXPECT_FALSE(IsShown("Seconds"));
+    RunSeconds(4);
+
+    const int bars = BarCount();
+    RecordReports();
+    hero.TakeDamage(1e6f);
+    std::vector<std::string> counted;
+    while (IsShown("Seconds") && counted.size() < 10) {
+        counted.push_back(TextOf("Seconds"));
+        RunSeconds(0.9);
+        EXPECT_EQ(BarCount(), hero.IsAlive() ? bars : bars - 1);
+    }
+    EXPECT_THAT(counted, ElementsAre("3", "2", "1", "0"));
+    EXPECT_THAT(reports, ElementsAre("Ad:Inter:ClaimRevive"));
+    EXPECT_TRUE(hero.IsAlive());
+}
+
+TEST_F(BattleDisplaysTest, BlueSoldiersFillTheRingAndItsButtonCallsTheMonster) {
+    LoadLevel(1);
+    StartBattle();
+    MakeSoldiers(EAlignment::Blue, 10);
+    EXPECT_FALSE(IsShown("SummonProgress")) << "the player has no monster";
+
+    Player().UnlockMonster(2040101);
+    Player().SetUseMonster(2040101);
+    LoadLevel(1);
+    StartBattle();
+    MakeSoldiers(EAlignment::Red, 10);
+    MakeSoldiers(EAlignment::Blue, 9);
+    EXPECT_FLOAT_EQ(Share(Shown("SummonProgress")), 0.9f);
+    EXPECT_FALSE(IsShown("Summon"));
+    MakeSoldiers(EAlignment::Blue, 2);
+
+    Click("Summon");
+    RunFrames(3);
+    EXPECT_FALSE(IsShown("SummonProgress"));
+    EXPECT_EQ(TextOf("MonsterLife"), "Slime");
+    Soldier& monster = *Hub().GetMonster(EAlignment::Blue);
+    monster.TakeDamage(monster.m_health.MaxHp() / 2);
+    RunFrames();
+    EXPECT_FLOAT_EQ(Share(Shown("MonsterLife")), 0.5f);
+
+    monster.TakeDamage(1e6f);
+    ASSERT_TRUE(RunUntil([] { return IsShown("SummonProgress"); }));
+    EXPECT_EQ(Share(Shown("SummonProgress")), 0);
+    EXPECT_FALSE(IsShown("MonsterLife") || IsShown("Summon"));
+}
+
+}  // namespace
+
+}  // namespace dralm
