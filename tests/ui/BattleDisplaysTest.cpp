@@ -2,6 +2,7 @@
 #include "battle/buildings/BuildingController.h"
 #include "battle/monsters/MonsterManager.h"
 #include "engine/canvas/Slider.h"
+#include "engine/render/Camera.h"
 #include "frame/events/EventManager.h"
 #include "support/LevelWindowsTest.h"
 #include "ui/hud/UIHealth.h"
@@ -36,7 +37,8 @@ TEST_F(BattleDisplaysTest, BarsFollowTheirUnitsAndOnlyAMonstersOutlastsTheBattle
     LoadLevel(7);
     EXPECT_EQ(BarCount(), 0);
     StartBattle();
-    const int all = 2 + std::ssize(BuildingsOf(EAlignment::Blue)) + std::ssize(BuildingsOf(EAlignment::Red));
+    const int all =
+        2 + std::ssize(BuildingsOf(EAlignment::Blue)) + std::ssize(BuildingsOf(EAlignment::Red));
     EXPECT_EQ(BarCount(), all);
 
     Character& hero = Hero(EAlignment::Blue);
@@ -51,7 +53,8 @@ TEST_F(BattleDisplaysTest, BarsFollowTheirUnitsAndOnlyAMonstersOutlastsTheBattle
     EXPECT_LT(glm::distance(Canvas::WorldToScreen(bar.GetTransform().Position()), top), 0.1f);
 
     BuildingBase& building = *BuildingsOf(EAlignment::Red).front();
-    const float total = Hub().m_buildingCtrl->GetBuildingManager(EAlignment::Red)->TotalBuildingHP();
+    const float total =
+        Hub().m_buildingCtrl->GetBuildingManager(EAlignment::Red)->TotalBuildingHP();
     const float life = building.m_health.HP();
     building.TakeDamage(life);
     RunFrames();
@@ -81,7 +84,7 @@ TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {
     hero.m_charData->AddStone(4);
     Hub().CollectStone(&hero, 4);
     RunFrames();
-    EXPECT_EQ(TextOf("Stones"), "4");
+    EXPECT_EQ(TextOf("StoneCounter"), "4");
     EXPECT_EQ(TextOf("StoneTips"), "+4");
     RunSeconds(0.6);
     EXPECT_EQ(Shown("StoneTips").ChildCount(), 0);
@@ -108,16 +111,17 @@ TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {
 TEST_F(BattleDisplaysTest, BlueSoldiersFillTheRingAndItsButtonCallsTheMonster) {
     LoadLevel(1);
     StartBattle();
-    MakeSoldiers(EAlignment::Blue, 10);
+    MakeSoldiers(EAlignment::Blue, 30);
     EXPECT_FALSE(IsShown("SummonProgress")) << "the player has no monster";
 
     Player().UnlockMonster(2040101);
     Player().SetUseMonster(2040101);
     LoadLevel(1);
     StartBattle();
-    MakeSoldiers(EAlignment::Red, 10);
-    MakeSoldiers(EAlignment::Blue, 9);
-    EXPECT_FLOAT_EQ(Share(Shown("SummonProgress")), 0.9f);
+    const int needed = Hub().m_monsterMgr->GetNeedSoliderCount(EAlignment::Blue);
+    MakeSoldiers(EAlignment::Red, needed);
+    MakeSoldiers(EAlignment::Blue, needed - 1);
+    EXPECT_FLOAT_EQ(Share(Shown("SummonProgress")), 1 - 1.0f / needed);
     EXPECT_FALSE(IsShown("Summon"));
     MakeSoldiers(EAlignment::Blue, 2);
 

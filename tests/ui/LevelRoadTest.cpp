@@ -1,6 +1,5 @@
 // From the home screen through a level and on to the next, on the real scenes.
-#include "engine/canvas/Slider.h"
-#include "engine/render/Screen.h"
+#include "engine/canvas/Button.h"
 #include "frame/events/EventManager.h"
 #include "progress/shop/ShopDataHelper.h"
 #include "progress/shop/ShopEntries.h"
@@ -15,7 +14,6 @@ namespace dralm {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr int Slime = 2040101;
 constexpr int Yeti = 2040301;
@@ -29,14 +27,16 @@ protected:
         LoadLevel(1);
         while (CurrentLevel() < level) {
             Win();
-            ASSERT_TRUE(RunUntil([] {
-                for (const char* closer : {"AcceptSoldier", "DeclineMonster"}) {
-                    if (CanPress(closer)) {
-                        PostClick(Shown(closer));
+            ASSERT_TRUE(RunUntil(
+                [] {
+                    for (const char* closer : {"AcceptSoldier", "DeclineMonster"}) {
+                        if (CanPress(closer)) {
+                            PostClick(Shown(closer));
+                        }
                     }
-                }
-                return CanPress("NextLevel");
-            }, 20));
+                    return CanPress("NextLevel");
+                },
+                20));
             Click("NextLevel");
             FinishSwitch();
         }
@@ -48,7 +48,8 @@ protected:
     }
 
     void OfferSlime(Action onClosed) {
-        RaiseEvent<ShowUnlockMonsterEvent>(ShopDataHelper::GetShopItemDataWithItemID(EShopType::Monster_N, Slime), onClosed);
+        RaiseEvent<ShowUnlockMonsterEvent>(
+            ShopDataHelper::GetShopItemDataWithItemID(EShopType::Monster_N, Slime), onClosed);
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(LevelRoadTest, LeadsFromHomeThroughAWinToTheNextLevelAndBack) {
 
     Hub().GameOver(true);
     RunSeconds(1.9);
-    EXPECT_FALSE(IsShown("Stones") || IsShown("Reward"));
+    EXPECT_FALSE(IsShown("StoneCounter") || IsShown("Reward"));
     RunSeconds(0.2);
     EXPECT_EQ(TextOf("Reward"), "+100");
     EXPECT_EQ(TextOf("Gold"), "0") << "the coins have not arrived yet";
@@ -180,13 +181,13 @@ TEST_F(LevelRoadTest, WithAllTypesUnlockedTheBarCountsChipsAndTheStripMarksTheMo
             marked.push_back(mark->SiblingIndex() + 1);
         }
     }
-    EXPECT_THAT(marked, ElementsAre(5, 8));
+    EXPECT_THAT(marked, ElementsAre(5, 9)) << "30 and 70 chips, at 15, 15 and then 10 a win";
     EXPECT_TRUE(Shown("Marks").Child(6).FindDescendant("Current")->IsActive());
 
     Win();
-    EXPECT_EQ(TextOf("Percent"), "33%");
+    EXPECT_EQ(TextOf("Percent"), "25%");
     Await("NextLevel");
-    EXPECT_EQ(TextOf("Percent"), "66%");
+    EXPECT_EQ(TextOf("Percent"), "50%");
 }
 
 TEST_F(LevelRoadTest, TheUnlockWalkGoesRoundTheCampaignAndEndsWithoutChips) {
@@ -251,7 +252,8 @@ TEST_F(LevelRoadTest, TheListScrollsToTheOpenLevelAndTheDetailFillsItsStars) {
     Await("Level30");
 
     const auto stars = [] {
-        return std::ranges::count(Object("LevelDetail").SelfAndDescendants(false), "Filled", &SceneObject::Name);
+        return std::ranges::count(Object("LevelDetail").SelfAndDescendants(false), "Filled",
+                                  &SceneObject::Name);
     };
     Click("Level29");
     RunSeconds(0.3);
@@ -273,7 +275,8 @@ TEST_F(LevelRoadTest, TheSceneSettingsSkipScreens) {
         LoadLevel(1);
         Destroy(&Object("SceneSetting"));
         RunFrames();
-        AddScene(std::string("[{name: Setting, SceneSetting: {m_needLevelSys: ") + needList + "}}]");
+        AddScene(std::string("[{name: Setting, SceneSetting: {m_needLevelSys: ") + needList +
+                 "}}]");
         Click("Home");
         EXPECT_TRUE(SceneChangeController::IsSwitching());
         Await(firstControl);
@@ -282,7 +285,8 @@ TEST_F(LevelRoadTest, TheSceneSettingsSkipScreens) {
 
 TEST_F(LevelRoadTest, NoLabelShrinksBelowReadingSizeInAnyLanguage) {
     const auto checkLabels = [this] {
-        for (const LANGUAGE language : {LANGUAGE::SIMPLIFIED_CHINESE, LANGUAGE::TRADITIONAL_CHINESE, LANGUAGE::ENGLISH}) {
+        for (const LANGUAGE language :
+             {LANGUAGE::SIMPLIFIED_CHINESE, LANGUAGE::TRADITIONAL_CHINESE, LANGUAGE::ENGLISH}) {
             TolvarTextLocalization::SetLanguage(language);
             RunFrames(2);
             for (const Ref<Text>& label : Scenes::FindComponents<Text>()) {

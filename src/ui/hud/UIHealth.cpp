@@ -1,5 +1,6 @@
 #include "ui/hud/UIHealth.h"
 
+#include "engine/scene/Engine.h"
 #include "frame/utilities/CommonHelperUI.h"
 
 namespace dralm {
@@ -32,11 +33,20 @@ void UIHealth::SetHealthData(Ref<UnitMono> unit) {
 
 void UIHealth::UpdatePosition() {
     if (m_targetTf && m_uiCamera && m_canvasRect) {
-        GetTransform().SetPosition(CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCamera, m_targetTf->Position()));
+        GetTransform().SetPosition(
+            CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCamera, m_targetTf->Position()));
     }
 }
 
-void UIHealth::OnLateFrame() {
+void UIHealth::OnCreate() {
+    // A late hook would come before the cameras have moved, and the bars would swim.
+    Engine::At(Phase::Effects).Add(this, &UIHealth::Follow);
+}
+
+void UIHealth::Follow() {
+    if (!IsRunning()) {
+        return;
+    }
     UpdatePosition();
     if (m_healthData) {
         UpdateHP(m_healthData->m_health.HP(), m_healthData->m_health.MaxHp());

@@ -23,7 +23,8 @@ public:
     void Hide() { Object().SetActive(false); }
 
 private:
-    void OnLateFrame() override;
+    void OnCreate() override;
+    void Follow();
 
     Ref<Slider> m_hpSlider;
     Ref<Image> m_fill;
