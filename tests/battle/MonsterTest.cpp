@@ -4,6 +4,8 @@
 #include "battle/monsters/MonsterManager.h"
 #include "battle/skills/SkillMono.h"
 #include "battle/soldiers/SoldierAttack_Range.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "support/ArmyTest.h"
@@ -137,6 +139,10 @@ TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
         Spawn(Red, type, Vec3(12, 0, i * 1.5f - 6));
     }
 
+    std::set<std::string> heard;
+    const auto listener = std::make_unique<Tracked>();
+    Audio::Started().Add(listener.get(),
+                         [&](const AudioClip& clip, float) { heard.insert(clip.Name()); });
     std::set<std::string> seen;
     const auto watch = [&] {
         for (const Ref<SoldierAttack>& attack : Scenes::FindComponents<SoldierAttack>()) {
@@ -159,6 +165,12 @@ TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
     EXPECT_EQ(seen, (std::set<std::string>{"Arrow", "BlueArcher", "BlueInfantry", "BlueMagician",
                                            "BlueMonster", "RedArcher", "RedInfantry", "RedMagician",
                                            "RedMonster", "RedTower", "Skill"}));
+
+    Hub().GameOver(false);
+    for (const char* sound :
+         {"Sword", "Bow", "ArrowHit", "Fireball", "MonsterAttack", "SoldierDeath", "Lose"}) {
+        EXPECT_TRUE(heard.contains(sound)) << sound;
+    }
 }
 
 }  // namespace

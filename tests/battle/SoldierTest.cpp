@@ -174,6 +174,24 @@ TEST_F(SoldierTest, AMageCastsAtUnitsWaitsForItsSkillAndShootsAtBuildings) {
     EXPECT_EQ(walls.HP(), walls.MaxHp() - DICT_SOLDIERS::Para().At(mage.m_soldierID).ATTACK);
 }
 
+TEST_F(SoldierTest, ASpellLandsWhereItsTargetFellButNotOnItsNextLife) {
+    for (const bool revived : {false, true}) {
+        LoadField();
+        Soldier& mage = Spawn(Blue, Magician, {-6, 0, 0});
+        mage.SetSkillData(2050104);  // the meteor, which falls on the target however far it is
+        Soldier& target = Dummy(Red, {0, 0, 0}, 500);
+        Soldier& neighbour = Dummy(Red, {2, 0, 0}, 500);
+        ASSERT_TRUE(RunUntil([&] { return mage.IsAttacking(); }));
+        target.TakeDamage(1000);
+        if (revived) {
+            ASSERT_EQ(&Dummy(Red, {20, 0, 0}, 500), &target);
+        }
+        RunSeconds(2);
+        EXPECT_EQ(target.m_health.HP(), revived ? 500 : 0);
+        EXPECT_EQ(neighbour.m_health.HP() < 500, !revived);
+    }
+}
+
 TEST_F(SoldierTest, TheDeadReturnInOrderWithTheNewStatsButTheirOldLook) {
     LoadField();
     Soldier& first = Spawn(Blue, Infantry, {-5, 0, 0});

@@ -6,6 +6,7 @@
 #include "battle/soldiers/Soldier.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "frame/audio/AudioManager.h"
 #include "frame/log/Debugger.h"
 
 namespace dralm {
@@ -14,12 +15,12 @@ DRALM_COMPONENT(Arrow);
 
 void Arrow::Describe(Fields& fields) {
     fields("m_flySpeed", m_flySpeed);
+    fields("m_hitSound", m_hitSound);
 }
 
 void Arrow::SetData(Ref<UnitMono> owner, Ref<UnitMono> target, float damage) {
     m_owner = owner;
-    m_target = target;
-    m_targetDeathCount = target ? target->m_health.DeathCount() : 0;
+    m_target = Quarry(target);
     m_damage = damage;
 }
 
@@ -34,34 +35,31 @@ void Arrow::OnFrame() {
     if (!m_isFlying) {
         return;
     }
-    if (!IsTargetAlive()) {
+    if (!m_target.IsAlive()) {
         Vanish();
         return;
     }
     Transform& transform = GetTransform();
-    const Vec3 aim = m_target->AttackPoint()->Position();
+    const Vec3 aim = m_target.Unit()->AttackPoint()->Position();
     if (glm::distance(transform.Position(), aim) > 0.01f) {
         transform.LookAt(aim);
         transform.SetPosition(MoveTowards(transform.Position(), aim, m_flySpeed * Time::Delta()));
     }
 }
 
-bool Arrow::IsTargetAlive() const {
-    return IsLiving(m_target) && m_target->m_health.DeathCount() == m_targetDeathCount;
-}
-
 void Arrow::OnArrowTriggerEnter(Collider& other) {
-    if (!m_target) {
+    const Ref<UnitMono> target = m_target.Unit();
+    if (!target) {
         Debugger::Log("[pruv] 没有目标！");
         return;
     }
     const std::string& tag = other.Object().Tag();
     const bool isUnit = tag == "Soldier" || tag == "Character" || tag == "Building";
-    if (!isUnit || other.GetComponentInParents<UnitMono>() != m_target || !IsTargetAlive()) {
+    if (!isUnit || other.GetComponentInParents<UnitMono>() != target || !m_target.IsAlive()) {
         return;
     }
-    const Ref<UnitMono> target = m_target;
     Vanish();
+    AudioManager::Instance()->Play3DSoundEffect(m_hitSound, GetTransform().Position());
     target->TakeDamage(m_damage);
     if (const Ref<Character> hero = target.As<Character>()) {
         hero->PlayArrowDamageEffect();
@@ -75,7 +73,7 @@ void Arrow::OnArrowTriggerEnter(Collider& other) {
 
 void Arrow::Vanish() {
     // It lasts until the frame's end, and must not hit a second collider of its target meanwhile.
-    m_target = nullptr;
+    m_target = {};
     m_isFlying = false;
     Destroy(&Object());
 }

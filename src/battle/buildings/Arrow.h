@@ -1,9 +1,10 @@
 #pragma once
 
-#include "battle/units/UnitMono.h"
+#include "battle/units/Quarry.h"
 
 namespace dralm {
 
+struct AudioClip;
 class Collider;
 class TriggerCallBack;
 
@@ -19,17 +20,15 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    /// False as well when the target has died and been revived since the shot.
-    bool IsTargetAlive() const;
     void OnArrowTriggerEnter(Collider& other);
     void Vanish();
 
     float m_flySpeed = 0;
+    std::shared_ptr<AudioClip> m_hitSound;
     float m_damage = 0;
     bool m_isFlying = false;
     Ref<UnitMono> m_owner;
-    Ref<UnitMono> m_target;
-    int m_targetDeathCount = 0;
+    Quarry m_target;
     Ref<TriggerCallBack> m_trigger;
 };
 

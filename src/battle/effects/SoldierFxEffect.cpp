@@ -3,6 +3,7 @@
 #include "battle/effects/FxManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
+#include "frame/audio/AudioManager.h"
 #include "frame/clock/CommonTimer.h"
 
 namespace dralm {
@@ -13,6 +14,7 @@ void SoldierFxEffect::Describe(Fields& fields) {
     fields("m_damagePs", m_damagePs);
     fields("m_arrowDamagePs", m_arrowDamagePs);
     fields("m_deathPs", m_deathPs);
+    fields("m_deathSound", m_deathSound);
 }
 
 void SoldierFxEffect::PlayDamageEffect() {
@@ -28,6 +30,7 @@ void SoldierFxEffect::PlayArrowDamageEffect() {
 }
 
 void SoldierFxEffect::PlayDeathEffect() {
+    AudioManager::Instance()->Play3DSoundEffect(m_deathSound, GetTransform().Position());
     if (!m_deathPs) {
         return;
     }

@@ -4,6 +4,7 @@
 
 namespace dralm {
 
+struct AudioClip;
 class ParticleSystem;
 
 /// The hit and death effects of a soldier or a hero.
@@ -21,6 +22,7 @@ private:
     Ref<ParticleSystem> m_damagePs;
     Ref<ParticleSystem> m_arrowDamagePs;
     Ref<ParticleSystem> m_deathPs;
+    std::shared_ptr<AudioClip> m_deathSound;  // heroes and monsters have theirs in DralmAudio
 };
 
 }  // namespace dralm

@@ -44,6 +44,7 @@ void DralmAudio::MonsterAudio::Describe(Fields& fields) {
 
 void DralmAudio::Describe(Fields& fields) {
     fields("m_gameWinAudio", m_gameWinAudio);
+    fields("m_gameLoseAudio", m_gameLoseAudio);
     fields("m_createSoldierAudio", m_createSoldierAudio);
     fields("m_characterDeath", m_characterDeath);
     fields("m_characterMove", m_characterMove);
@@ -58,6 +59,10 @@ void DralmAudio::Describe(Fields& fields) {
 
 void DralmAudio::PlayGameWinAudio() const {
     Play(m_gameWinAudio);
+}
+
+void DralmAudio::PlayGameLoseAudio() const {
+    Play(m_gameLoseAudio);
 }
 
 void DralmAudio::PlayCharacterDeathAudio() const {

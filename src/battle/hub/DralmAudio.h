@@ -34,6 +34,7 @@ public:
     void Describe(Fields& fields) override;
 
     void PlayGameWinAudio() const;
+    void PlayGameLoseAudio() const;
     void PlayCharacterDeathAudio() const;
     void PlayCharaterCollectAudio() const;
     void PlayCharacterAttackClip(const Vec3& position) const;
@@ -48,6 +49,7 @@ public:
 
 private:
     Clip m_gameWinAudio;
+    Clip m_gameLoseAudio;
     Clip m_createSoldierAudio;
     Clip m_characterDeath;
     Clip m_characterMove;

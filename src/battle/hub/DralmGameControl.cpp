@@ -39,6 +39,7 @@ void DralmGameControl::GameOver(bool isWin) {
         DralmAudio::Instance()->PlayGameWinAudio();
     } else {
         OnGameLose.Raise();
+        DralmAudio::Instance()->PlayGameLoseAudio();
     }
 }
 

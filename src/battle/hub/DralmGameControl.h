@@ -21,6 +21,7 @@ public:
     using DralmGameCharacterEvent = Event<Ref<Character>>;
     using DralmGameBuildingEvent = Event<EAlignment>;
     using DralmGameSoldierEvent = Event<EAlignment>;
+    using DralmGameSkillEvent = Event<Ref<IUnit>, Ref<IUnit>>;  // the caster, then the target
 
     void GameStart();
     /// Only the first call of a level counts.

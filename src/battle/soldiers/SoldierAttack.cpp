@@ -46,8 +46,7 @@ void SoldierAttack::ResetState() {
 
 void SoldierAttack::Execute(Ref<UnitMono> target) {
     m_action.StartCooldown(m_attackData.value().m_attackCD);
-    m_target = target;
-    m_targetDeathCount = target ? target->m_health.DeathCount() : 0;
+    m_target = Quarry(target);
     if (m_action.m_animator && m_action.m_callBack) {
         m_action.Trigger();
     } else {
@@ -57,9 +56,7 @@ void SoldierAttack::Execute(Ref<UnitMono> target) {
 
 void SoldierAttack::OnAttackAnimDone() {
     m_action.StopWaiting();
-    // A target that has died since the wind-up may be alive again, back at its camp.
-    if (IsLiving(m_owner) && IsLiving(m_target) &&
-        m_target->m_health.DeathCount() == m_targetDeathCount) {
+    if (IsLiving(m_owner) && m_target.IsAlive()) {
         CreateEffect();
         PlayAttackAudio();
     }
@@ -78,8 +75,8 @@ bool SoldierAttack::CheckTargetInAttackRange(Ref<UnitMono> target) const {
 }
 
 void SoldierAttack::CreateEffect() {
-    if (CheckTargetInAttackRange(m_target)) {
-        MakeDamage(*m_target);
+    if (CheckTargetInAttackRange(m_target.Unit())) {
+        MakeDamage(*m_target.Unit());
     }
     m_target = {};
 }

@@ -3,11 +3,10 @@
 #include <optional>
 
 #include "battle/soldiers/TimedAction.h"
+#include "battle/units/Quarry.h"
 #include "engine/scene/Layers.h"
 
 namespace dralm {
-
-class UnitMono;
 
 struct AttackData {
     float m_damage = 0;
@@ -45,14 +44,13 @@ protected:
 
     LayerMask m_attackLayer;
     Ref<UnitMono> m_owner;
-    Ref<UnitMono> m_target;
+    Quarry m_target;
 
 private:
     void OnAttackAnimDone();
     void PlayAttackAudio() const;
 
     TimedAction m_action{"Attack"};
-    int m_targetDeathCount = 0;
 };
 
 }  // namespace dralm

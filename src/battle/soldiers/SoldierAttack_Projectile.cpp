@@ -22,7 +22,7 @@ void SoldierAttack_Projectile::CreateEffect() {
         } else {
             arrow = Instantiate(m_projectilePrefab);
         }
-        arrow->SetData(m_owner, m_target, m_attackData.value().m_damage);
+        arrow->SetData(m_owner, m_target.Unit(), m_attackData.value().m_damage);
         arrow->StartFly();
     }
     m_target = {};

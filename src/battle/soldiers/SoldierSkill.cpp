@@ -37,11 +37,11 @@ int SoldierSkill::GetSkillState() const {
     return m_skillData ? m_action.State() : TimedAction::Unavailable;
 }
 
-void SoldierSkill::Execute(Ref<IUnit> target) {
+void SoldierSkill::Execute(Ref<UnitMono> target) {
     if (!m_skillData) {
         return;
     }
-    m_target = target;
+    m_target = Quarry(target);
     m_action.StartCooldown(m_skillCD);
     if (m_action.m_animator) {
         m_action.Trigger();
@@ -58,9 +58,10 @@ void SoldierSkill::OnSkillAnimDone() {
 }
 
 void SoldierSkill::CreateSkillEffect() {
-    // A mage that is only on show plays the animation without a target.
-    if (m_skillData && m_target) {
-        DralmGameControl::Instance()->CreateSkillEffect(m_skillData->ID, m_owner, m_target);
+    // A mage that is only on show plays the animation without a target. A spell still lands where
+    // its target fell, but does not follow a revived one back to its camp.
+    if (m_skillData && m_target.Unit() && !m_target.IsRevived()) {
+        DralmGameControl::Instance()->CreateSkillEffect(m_skillData->ID, m_owner, m_target.Unit());
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battle/soldiers/TimedAction.h"
+#include "battle/units/Quarry.h"
 
 namespace dralm {
 
 class MagicianStaffEffect;
-class IUnit;
 struct SKILLS_DATA;
 
 /// Lets a soldier cast its camp's skill, which appears at the animation event "Skill".
@@ -19,7 +19,7 @@ public:
     /// As TimedAction::State; unavailable without a skill.
     int GetSkillState() const;
 
-    void Execute(Ref<IUnit> target);
+    void Execute(Ref<UnitMono> target);
     void CreateSkillEffect();
     void ResetState();
 
@@ -35,7 +35,7 @@ private:
     const SKILLS_DATA* m_skillData = nullptr;
     float m_skillCD = 2;
     Ref<IUnit> m_owner;
-    Ref<IUnit> m_target;
+    Quarry m_target;
 };
 
 }  // namespace dralm

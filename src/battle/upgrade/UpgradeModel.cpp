@@ -3,6 +3,7 @@
 #include "battle/soldiers/SoldierPrefabConfig.h"
 #include "battle/upgrade/UpgradeSoldierEvent.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
 #include "engine/navigation/NavAgent.h"
@@ -10,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "frame/events/EventManager.h"
 #include "frame/utilities/CommonHelper.h"
-#include "frame/utilities/NumberTexts.h"
+#include "frame/utilities/CommonHelperUI.h"
 #include "progress/player/ObjPlayer.h"
 #include "tables/Tables.h"
 #include "tables/text/TolvarTextLocalization.h"
@@ -43,6 +44,7 @@ void UpgradeModel::Describe(Fields& fields) {
     fields("m_modelRoot", m_modelRoot);
     fields("m_newUnlockFx", m_newUnlockFx);
     fields("m_upgradeFx", m_upgradeFx);
+    fields("m_upgradeSound", m_upgradeSound);
     fields("m_unlockLevelTx", m_unlockLevelTx);
     fields("m_levelTx", m_levelTx);
 }
@@ -123,9 +125,7 @@ void UpgradeModel::UpdateTowerHeight() {
 }
 
 void UpgradeModel::SetCurrentLevel() {
-    if (m_levelTx) {
-        m_levelTx->SetText(DoubleTool::ToStringUnit(m_soldierData->CurLevel()));
-    }
+    CommonHelper::SetText(m_levelTx, m_soldierData->CurLevel());
 }
 
 EventMap UpgradeModel::GetEventMap() {
@@ -156,6 +156,9 @@ bool UpgradeModel::OnSoldierUpgrade(const EventPtr& event) {
     UpdateTowerHeight();
     if (m_upgradeFx) {
         m_upgradeFx->Play();
+    }
+    if (m_upgradeSound) {
+        m_upgradeSound->Play();
     }
     if (m_soldierAnim) {
         m_soldierAnim->Play("Upgrade");

@@ -9,6 +9,7 @@
 namespace dralm {
 
 class Animator;
+class AudioSource;
 class ObjSoldier;
 class ParticleSystem;
 class Text;
@@ -46,6 +47,7 @@ private:
     Ref<Transform> m_modelRoot;
     Ref<ParticleSystem> m_newUnlockFx;
     Ref<ParticleSystem> m_upgradeFx;
+    Ref<AudioSource> m_upgradeSound;
     Ref<Text> m_unlockLevelTx;
     Ref<Text> m_levelTx;
     ObjSoldier* m_soldierData = nullptr;

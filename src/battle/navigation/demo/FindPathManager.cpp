@@ -6,6 +6,17 @@
 
 namespace dralm {
 
+namespace {
+
+/// Whether the first is the nearer one.
+bool AgentDistaneCompare(const DestinationAgent& first, const DestinationAgent& second,
+                         const Vec3& from) {
+    return glm::distance(from, first.GetTransform().Position()) <
+           glm::distance(from, second.GetTransform().Position());
+}
+
+}  // namespace
+
 DRALM_COMPONENT(FindPathManager);
 
 void FindPathManager::AddDestinationAgent(Ref<DestinationAgent> agent) {
@@ -26,8 +37,8 @@ Destination FindPathManager::GetNearestDestination(const Vec3& position) const {
 std::vector<Ref<DestinationAgent>> FindPathManager::SortingAgentsWithFrom(const Vec3& from) const {
     std::vector<Ref<DestinationAgent>> agents = m_allDestination;
     std::erase(agents, Ref<DestinationAgent>());  // those of scenes that are gone
-    std::ranges::stable_sort(agents, {}, [&from](const Ref<DestinationAgent>& agent) {
-        return glm::distance(from, agent->GetTransform().Position());
+    std::ranges::stable_sort(agents, [&from](const auto& first, const auto& second) {
+        return AgentDistaneCompare(*first, *second, from);
     });
     return agents;
 }
