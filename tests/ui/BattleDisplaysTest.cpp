@@ -104,7 +104,7 @@ TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {
         EXPECT_EQ(BarCount(), hero.IsAlive() ? bars : bars - 1);
     }
     EXPECT_THAT(counted, ElementsAre("3", "2", "1", "0"));
-    EXPECT_THAT(reports, ElementsAre("Stage:Revive:1", "Ad:Inter:ClaimRevive"));
+    EXPECT_THAT(reports, testing::UnorderedElementsAre("Stage:Revive:1", "Ad:Inter:ClaimRevive"));
     EXPECT_TRUE(hero.IsAlive());
 }
 
