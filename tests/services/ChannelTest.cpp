@@ -1,5 +1,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
 #include "services/BrenvikInterface.h"
 #include "services/channel/SDK.h"
 #include "services/views/PopupView.h"
@@ -163,6 +164,39 @@ TEST_F(ChannelTest, TheChannelDecidesWhatIsOffered) {
         Object("Screen").SetActive(false);
         EXPECT_EQ(host->Take(), test.nativeCalls);
     }
+}
+
+TEST_F(ChannelTest, TheHomeScreenOffersOnlyTheLinksThatLeadSomewhere) {
+    const auto links = [this](const std::string& channel, const std::string& address) {
+        Start(channel);
+        Settings::Override("publisher_url", '"' + address + '"');
+        Settings::Override("privacy_policy_url", '"' + address + '"');
+        Scenes::Load("MainHome");
+        RunSeconds(1);
+        Lines shown;
+        for (const char* name : {"MoreGames", "FollowUs", "Privacy"}) {
+            if (Scenes::FindObject(name)) {
+                shown.push_back(name);
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(links("1238", ""), Lines());
+    EXPECT_EQ(links("1007", "https://example.org/"), (Lines{"MoreGames", "FollowUs", "Privacy"}));
+    Click("MoreGames");
+    Click("Privacy");
+    EXPECT_EQ(host->Take(), Lines{"ReciveMessageFromGlimt(18,'')"});
+    EXPECT_THAT(host->Take("Device"), testing::Contains("openAddress('https://example.org/')"));
+}
+
+TEST_F(ChannelTest, AToastShowsInTheGameAndOnTheHost) {
+    Start();
+    SDK::Instance()->AndroidToast("Saved");
+    EXPECT_EQ(Object("Tips").GetComponentInChildren<Text>()->GetText(), "Saved");
+    EXPECT_THAT(host->Take("android.widget.Toast"),
+                testing::ElementsAre(testing::EndsWith("'Saved',1)"), "show()"));
+    RunSeconds(1.6);
+    EXPECT_FALSE(Object("Tips").IsActive());
 }
 
 TEST_F(ChannelTest, TheDebugChannelAnswersByItself) {

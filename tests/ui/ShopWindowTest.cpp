@@ -179,6 +179,33 @@ TEST_F(ShopWindowTest, TheMonsterShopOpensOnTheMonsterInUseOrElseTheNextOrElseOn
     EXPECT_EQ(TextOf(Entry(Dragon - 1, "Condition")), "Day 2");
 }
 
+TEST_F(ShopWindowTest, AMonsterEarnedOutsideAnOpenShopFightsInThisBattle) {
+    const auto summon = [&] {
+        StartBattle();
+        const auto monsters = Scenes::FindComponent<MonsterManager>();
+        monsters->CreateMonster(EAlignment::Blue);
+        const auto blue = [&] { return monsters->GetMonster(EAlignment::Blue); };
+        return RunUntil([&] { return bool(blue()); }, 2) ? blue()->Object().Name() : "";
+    };
+    Player().AddItem(EItemId::MonsterChips, 1000);
+    Reach(7);
+    host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
+    Click("Monster Shop Button");
+    Click(Entry(Boar, "Unlock"));
+    Click("Close");
+    RunSeconds(1.5);
+    EXPECT_FALSE(Preview(EModelShowRoom::Monster));
+    EXPECT_EQ(summon(), "Boar");
+
+    options.wallClock = DateTime(2030, 3, 5, 10);
+    Restart();
+    Enter(7);
+    RunSeconds(3);
+    Click("CollectOffline");
+    Click("TakeMonster");
+    EXPECT_EQ(summon(), "Yeti") << "the rare monster of the day";
+}
+
 TEST_F(ShopWindowTest, TheRouletteBlocksTheShopAndRevealsEveryHeroInTurn) {
     Reach(1);
     Click("Role Shop Button");

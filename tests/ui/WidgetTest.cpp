@@ -168,6 +168,18 @@ TEST_F(WidgetTest, AFrameStoredHiddenOpensClosesAndOpensAgainInSight) {
     }
 }
 
+TEST_F(WidgetTest, ATipStoredHiddenStaysUntilItsTweenEnds) {
+    Show(R"({template: UI/Label, name: Tip, active: false, TweenAnimation: {seconds: 1},
+             TolvarTitleTips: {m_tips: ., m_animHide: .}})");
+    for (int round = 0; round < 2; ++round) {
+        Get<TolvarTitleTips>("Tip")->Show();
+        RunSeconds(0.5);
+        EXPECT_TRUE(Object("Tip").IsActive());
+        RunSeconds(1);
+        EXPECT_FALSE(Object("Tip").IsActive());
+    }
+}
+
 TEST_F(WidgetTest, APolygonPullsItsCornersIn) {
     Show("{name: Chart, Rect: {size: 200}, TolvarPolygon: {}}");
     const auto chart = Get<TolvarPolygon>("Chart");

@@ -45,6 +45,8 @@ public:
     /// Empty unless it is on the field and alive.
     Ref<Soldier> GetMonster(EAlignment alignment) const;
     void SetMonster(EAlignment alignment, int monsterID);
+    /// Gives the blue camp the monster that the player has in use.
+    void InitBlueMonster();
 
     Event<Ref<Soldier>> m_onMonsterCreate;
     Event<Ref<Soldier>> m_onMonsterDeath;
@@ -53,7 +55,6 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void InitBlueMonster();
     void InitRedMonster();
     EventMap GetEventMap();
     bool OnHideMonsterShop(const EventPtr& event);

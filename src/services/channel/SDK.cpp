@@ -134,8 +134,7 @@ void SDK::LearnChannel() {
 }
 
 void SDK::OnFrame() {
-    // While the player types, the key only ends the typing.
-    if (!Input::BackPressed() || Input::TextEntry().wanted) {
+    if (!Input::BackPressed()) {
         return;
     }
     if (ruzReceive->isSupportExit()) {

@@ -17,7 +17,8 @@ EventMap PopoutMgr::GetUIEventMap() {
 
 bool PopoutMgr::ShowPopout(const EventPtr& evt) {
     const auto request = EventAs<ShowPopoutArgs>(evt);
-    const PopoutResData* res = request ? m_popoutResources->GetPopoutResData(request->m_type) : nullptr;
+    const PopoutResData* res =
+        request ? m_popoutResources->GetPopoutResData(request->m_type) : nullptr;
     if (!res || !res->m_prefab) {
         return true;
     }
@@ -28,10 +29,10 @@ bool PopoutMgr::ShowPopout(const EventPtr& evt) {
         }
         return true;
     }
+    const Ref<PopoutBase> popout = Create(*res);  // first: if this throws, the slot stays free
     if (takesTurns) {
         m_level1Data = request;
     }
-    const Ref<PopoutBase> popout = Create(*res);
     popout->Show(request);
     if (!takesTurns) {
         m_level2Popouts.push_back(popout);
@@ -53,7 +54,8 @@ Ref<PopoutBase> PopoutMgr::Create(const PopoutResData& res) const {
 bool PopoutMgr::HidePopout(const EventPtr& evt) {
     const auto report = EventAs<HidePopoutArgs>(evt);
     const auto request = report ? EventAs<ShowPopoutArgs>(report->m_args) : nullptr;
-    const PopoutResData* res = request ? m_popoutResources->GetPopoutResData(request->m_type) : nullptr;
+    const PopoutResData* res =
+        request ? m_popoutResources->GetPopoutResData(request->m_type) : nullptr;
     if (!res) {
         return true;
     }

@@ -26,7 +26,7 @@ void UIShop::InitTabs() {
 void UIShop::InitContents() {
     for (const Ref<UIShopContent>& content : m_contents) {
         content->SetContentData(m_shopData->GetItemDatas(content->m_shopType));
-        content->SelectShopItemEvent.Add(this, &UIShop::OnSelectItem);
+        content->SelectShopItemEvent.Add(this, &UIShop::OnPageSelected);
     }
 }
 
@@ -77,6 +77,15 @@ void UIShop::OnToggle_ChangeTab(EShopType shopType) {
         }
     }
     m_curShowType = shopType;
+}
+
+void UIShop::OnPageSelected(EShopType shopType, UIShopItemData* entry) {
+    if (IsShow()) {
+        OnSelectItem(shopType, entry);
+    } else {
+        // A video has ended after the shop was closed. The battle learns of choices at a close.
+        OnClick_CloseShop();
+    }
 }
 
 void UIShop::OnSelectItem(EShopType shopType, UIShopItemData* entry) {

@@ -42,6 +42,7 @@ protected:
 
 private:
     void UIEvents();
+    void OnPageSelected(EShopType shopType, UIShopItemData* entry);
     bool UpdateItemCount(const EventPtr& evt);
     void UpdateGoldItem();
 

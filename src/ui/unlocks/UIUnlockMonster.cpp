@@ -1,5 +1,7 @@
 #include "ui/unlocks/UIUnlockMonster.h"
 
+#include "battle/hub/DralmGameControl.h"
+#include "battle/monsters/MonsterManager.h"
 #include "frame/utilities/CommonHelperUI.h"
 #include "services/BrenvikInterface.h"
 #include "ui/events/UIEvents.h"
@@ -26,7 +28,8 @@ void UIUnlockMonster::OnAwaked() {
 }
 
 void UIUnlockMonster::OnShowed(const EventPtr& evt) {
-    BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Impression, BrenvikEvent::PetUnlock);
+    BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Impression,
+                                   BrenvikEvent::PetUnlock);
     UIUnlockWindow::OnShowed(evt);
     if (const auto request = EventAs<ShowUnlockMonsterEvent>(evt)) {
         m_unlockShopItem = request->m_unlockMonsterItem;
@@ -62,6 +65,10 @@ void UIUnlockMonster::OnClick_Unlock() {
 void UIUnlockMonster::Grant(UIShopItemData& offer) {
     if (offer.ShopItemID() != 0 && !offer.IsUnlocked()) {
         offer.OnBuyItem();
+        // One that is offered before a battle fights in it, although the level is loaded already.
+        if (const auto hub = DralmGameControl::Existing(); hub && hub->m_monsterMgr) {
+            hub->m_monsterMgr->InitBlueMonster();
+        }
     }
     if (m_unlockShopItem == &offer) {
         Hide();
