@@ -127,6 +127,19 @@ TEST_F(MonsterTest, EveryMonsterWalksUpToACampAndDamagesIt) {
     }
 }
 
+TEST_F(MonsterTest, WadesThroughItsOwnRanks) {
+    LoadField(RedCampAt("[12, 0, 0]"));
+    for (int i = -4; i <= 4; ++i) {
+        Dummy(Blue, Vec3(0, 0, i * 1.3f), 50);
+    }
+    Summon(Blue, Slime, {-5, 0, 0});
+    const Health& walls = Building("Camp").m_health;
+    EXPECT_TRUE(RunUntil([&] { return walls.HP() < walls.MaxHp(); }, 5));
+    for (const Ref<Soldier>& soldier : Army(Blue)) {
+        EXPECT_LT(soldier->Position().x, 3) << "nobody is carried along";
+    }
+}
+
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
     LoadField(
         "RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");

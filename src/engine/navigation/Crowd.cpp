@@ -23,6 +23,9 @@ constexpr int DodgersPerStep = 128;
 /// In a throng the velocity changes with every frame; a facing that followed it at once would
 /// shiver.
 constexpr float TurnTime = 0.12f;
+/// About the time in which a giant pushes others out of its way.
+constexpr float ShoveTime = 0.08f;
+constexpr float ShoveSlant = 10;  // degrees
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -32,8 +35,16 @@ Vec3 Flat(const Vec3& vector) {
     return {vector.x, 0, vector.z};
 }
 
+/// It reaches further than the others look, so to Detour they would be posts that it cannot move.
+bool IsGiant(const dtCrowdAgent& walker) {
+    return walker.params.radius > NeighbourRange;
+}
+
 /// An agent minds only its few nearest neighbours, so in a throng it need not look past them.
 float RangeOfInterest(const dtCrowdAgent& walker) {
+    if (IsGiant(walker)) {
+        return 0.1f;  // it gives way to nobody
+    }
     const float full = walker.params.radius + NeighbourRange;
     if (walker.nneis < DT_CROWDAGENT_MAX_NEIGHBOURS) {
         return full;
@@ -137,6 +148,11 @@ void Crowd::Advance(const std::vector<NavAgent*>& agents, float seconds) {
             BeforeStep(*agent, seconds);
         }
     }
+    for (const NavAgent* agent : agents) {
+        if (agent->m_slot >= 0 && IsGiant(Walker(*agent))) {
+            ShoveAside(*agent, agents, seconds);
+        }
+    }
     ShareOutDodging(agents);
     {
         const LibraryTime::Scope timed;
@@ -172,9 +188,28 @@ void Crowd::BeforeStep(const NavAgent& agent, float seconds) const {
     walker.vel[1] = 0;
 }
 
+void Crowd::ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents,
+                       float seconds) const {
+    const Vec3 center = ToVector(Walker(giant).npos);
+    for (const NavAgent* agent : agents) {
+        if (agent == &giant || agent->m_slot < 0) {
+            continue;
+        }
+        float* position = Walker(*agent).npos;  // the step keeps it on the mesh
+        const Vec3 away = Flat(ToVector(position) - center);
+        const float overlap = giant.m_radius + agent->m_radius - glm::length(away);
+        if (overlap > 0) {
+            // A little to one side as well, or one that stands dead ahead would be carried along.
+            const Vec3 direction = FromAngleAxis(ShoveSlant, Axis::Up) * Normalized(away);
+            dtVmad(position, position, &direction.x, overlap * Clamp01(seconds / ShoveTime));
+        }
+    }
+}
+
 void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {
     const auto dodges = [this](const NavAgent* agent) {
-        return agent->m_slot >= 0 && (Walker(*agent).params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE);
+        return agent->m_slot >= 0 &&
+               (Walker(*agent).params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE);
     };
     const auto turns = (std::ranges::count_if(agents, dodges) - 1) / DodgersPerStep + 1;
     ++m_steps;

@@ -34,6 +34,8 @@ private:
     dtCrowdAgent& Walker(const NavAgent& agent) const;
     std::optional<NavPoint> GoalFor(const Vec3& from, const Vec3& destination) const;
     void BeforeStep(const NavAgent& agent, float seconds) const;
+    void ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents,
+                    float seconds) const;
     void ShareOutDodging(const std::vector<NavAgent*>& agents);
     void AfterStep(NavAgent& agent, float seconds) const;
 

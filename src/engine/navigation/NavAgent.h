@@ -8,6 +8,7 @@ namespace dralm {
 
 /// Walks its object over the navigation mesh to a destination, round obstacles and other agents.
 /// It moves after the frame hooks. An object that something else has moved goes on from there.
+/// One with a radius above 1 is a giant, which shoves the others aside and is not moved by them.
 /// Disabling or hiding the agent clears its destination, its velocity and its stop.
 class NavAgent final : public Component {
 public:
