@@ -146,6 +146,21 @@ TEST_F(ShopWindowTest, TheMageCastsTheSelectedSkillAlsoWhenTheShopOpensAgain) {
     expectCast("Fireball");
 }
 
+TEST_F(ShopWindowTest, ASkillWhoseVideoOutlastsTheShopIsCastInThisBattle) {
+    UnlockSoldiers();
+    UpgradeTo(Player().m_soldierMgr.m_magician, 15);
+    Reach(7);
+    host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
+    Click("Soldier Shop Button");
+    Click("Soldier_Mage Tab");
+    Click(Entry(Frost, "Unlock"));
+    Click("Close");
+    RunSeconds(1.5);
+    EXPECT_FALSE(Preview(EModelShowRoom::Skill));
+    StartBattle();
+    EXPECT_EQ(StaffGlow(Recruit(ESoldierType::Magician)->Object()), "Frost Glow");
+}
+
 TEST_F(ShopWindowTest, WithNoSkillInUseTheStaffShowsNone) {
     UnlockSoldiers();
     Player().m_skillManager.SetUsingSkill(0);

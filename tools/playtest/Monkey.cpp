@@ -108,6 +108,10 @@ private:
     }
 
     void UseKeysAndWheel() {
+        // A refused name keeps its dialog open until the offending text is wiped out.
+        for (int strokes = Chance(0.5f) ? 20 : 0; strokes > 0; --strokes) {
+            Input::PostKey(Key::Backspace);
+        }
         const char* texts[] = {"a", "石头", "😀", "{0}", "\"\\", "  ", "-99999999999999999999"};
         Input::PostText(texts[m_random.Range(0, static_cast<int>(std::size(texts)))]);
         Input::PostKey(static_cast<Key>(m_random.Range(int(Key::Enter), int(Key::End) + 1)));

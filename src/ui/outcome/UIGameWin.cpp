@@ -10,6 +10,7 @@
 #include "progress/shop/ShopEntries.h"
 #include "services/BrenvikInterface.h"
 #include "tables/records/UnitTables.h"
+#include "ui/windows/VideoOffer.h"
 
 namespace dralm {
 
@@ -63,7 +64,8 @@ void UIGameWin::OnShowed(const EventPtr&) {
     m_gameWinReward = outcome.m_gameReward;
     m_uiRewardGold->Init(m_gameWinReward ? m_gameWinReward->Count() : 0);
     FlyReward(EFlyItemTarget::GameWinGold);
-    BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Impression, BrenvikEvent::Victory);
+    BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Impression,
+                                   BrenvikEvent::Victory);
     StartRoutine(ShowWin(outcome));
 }
 
@@ -86,7 +88,8 @@ Routine UIGameWin::ShowWin(GameData outcome) {
 }
 
 Routine UIGameWin::ShowSoldierProgress(UnlockSoldierTypeResult result) {
-    auto fill = FillProgress(result.m_icon, result.m_preLevel, result.m_curLevel, result.m_targetLevel);
+    auto fill =
+        FillProgress(result.m_icon, result.m_preLevel, result.m_curLevel, result.m_targetLevel);
     co_await fill;
     if (result.m_hasNewSoldierType) {
         auto popup = ShowUnlockSoldierUI(result);
@@ -98,7 +101,8 @@ Routine UIGameWin::ShowMonsterProgress(UnlockMonsterResult result) {
     if (!result.m_monsterShopItem) {
         co_return;
     }
-    auto fill = FillProgress(UnlockIconOf(*result.m_monsterShopItem), result.m_preChipCount, result.m_curChipCount, result.m_targetChopCount);
+    auto fill = FillProgress(UnlockIconOf(*result.m_monsterShopItem), result.m_preChipCount,
+                             result.m_curChipCount, result.m_targetChopCount);
     co_await fill;
     if (result.m_hasNewMonster) {
         auto popup = ShowUnlockMonsterUI(result);
@@ -109,7 +113,8 @@ Routine UIGameWin::ShowMonsterProgress(UnlockMonsterResult result) {
 Routine UIGameWin::FillProgress(std::shared_ptr<IconExcelData> icon, int from, int to, int full) {
     m_unlockPrgress->Object().SetActive(true);
     m_unlockPrgress->SetIcon(icon);
-    m_unlockPrgress->SetData(static_cast<float>(from), static_cast<float>(to), static_cast<float>(full), {});
+    m_unlockPrgress->SetData(static_cast<float>(from), static_cast<float>(to),
+                             static_cast<float>(full), {});
     co_await WaitSeconds(StepPause);
     m_unlockPrgress->StartProgress();
     while (m_unlockPrgress->IsUpdate()) {
@@ -119,11 +124,13 @@ Routine UIGameWin::FillProgress(std::shared_ptr<IconExcelData> icon, int from, i
 }
 
 Routine UIGameWin::ShowUnlockSoldierUI(UnlockSoldierTypeResult result) {
-    return MakeWayFor(std::make_shared<ShowUnlockSoldierEvent>(result.m_unlockType, Action(this, &UIGameWin::OnPopupClosed)));
+    return MakeWayFor(std::make_shared<ShowUnlockSoldierEvent>(
+        result.m_unlockType, Action(this, &UIGameWin::OnPopupClosed)));
 }
 
 Routine UIGameWin::ShowUnlockMonsterUI(UnlockMonsterResult result) {
-    return MakeWayFor(std::make_shared<ShowUnlockMonsterEvent>(result.m_monsterShopItem, Action(this, &UIGameWin::OnPopupClosed)));
+    return MakeWayFor(std::make_shared<ShowUnlockMonsterEvent>(
+        result.m_monsterShopItem, Action(this, &UIGameWin::OnPopupClosed)));
 }
 
 Routine UIGameWin::MakeWayFor(EventPtr popupRequest) {
@@ -148,12 +155,12 @@ Routine UIGameWin::DelayShowNextGame(float seconds) {
 
 void UIGameWin::OnClick_RewardAd() {
     if (m_gameWinReward && !m_isDoubled) {
-        BrenvikInterface::ShowRewardVideo({this, &UIGameWin::OnVideoResult}, BrenvikEvent::Victory);
+        VideoOffer::Play(BrenvikEvent::Victory, {this, &UIGameWin::OnVideoWatched});
     }
 }
 
-void UIGameWin::OnVideoResult(bool watched) {
-    if (watched && !std::exchange(m_isDoubled, true)) {
+void UIGameWin::OnVideoWatched() {
+    if (!std::exchange(m_isDoubled, true)) {
         StartRoutine(ReceiveAdReward());
     }
 }
@@ -173,12 +180,16 @@ void UIGameWin::OnClick_NextLevel() {
     if (SceneChangeController::IsSwitching()) {
         return;
     }
-    BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Inter, BrenvikEvent::ClaimSuccess);
-    BrenvikInterface::ShowInterstitial({this, &UIGameWin::StartNextLevel}, BrenvikEvent::ClaimSuccess);
+    BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Inter,
+                                   BrenvikEvent::ClaimSuccess);
+    BrenvikInterface::ShowInterstitial({this, &UIGameWin::StartNextLevel},
+                                       BrenvikEvent::ClaimSuccess);
 }
 
 void UIGameWin::StartNextLevel() {
-    const ObjLevel* next = m_curLevelData ? Player().m_levelMgr.GetNextEnterLevelData(m_curLevelData->LevelID()) : nullptr;
+    const ObjLevel* next =
+        m_curLevelData ? Player().m_levelMgr.GetNextEnterLevelData(m_curLevelData->LevelID())
+                       : nullptr;
     CommonHelper::StartLevel(next ? next->m_DATA : nullptr, ELoadLevelOnNoSelect::DefaultLevel);
 }
 

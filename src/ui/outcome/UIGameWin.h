@@ -33,7 +33,7 @@ private:
     void OnPopupClosed();
     Routine DelayShowNextGame(float seconds);
 
-    void OnVideoResult(bool watched);
+    void OnVideoWatched();
     Routine ReceiveAdReward();
     void StartNextLevel();
 

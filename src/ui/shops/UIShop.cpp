@@ -80,10 +80,12 @@ void UIShop::OnToggle_ChangeTab(EShopType shopType) {
 }
 
 void UIShop::OnPageSelected(EShopType shopType, UIShopItemData* entry) {
-    if (IsShow()) {
-        OnSelectItem(shopType, entry);
-    } else {
-        // A video has ended after the shop was closed. The battle learns of choices at a close.
+    OnSelectItem(shopType, entry);
+    CloseAgainIfHidden();
+}
+
+void UIShop::CloseAgainIfHidden() {
+    if (!IsShow()) {
         OnClick_CloseShop();
     }
 }

@@ -37,6 +37,9 @@ protected:
     void InitTabs();
     void InitContents();
     void InitGoldItem();
+    /// For what a video grants after the shop was closed: it takes a close to empty the preview
+    /// and to tell the battle of the choice.
+    void CloseAgainIfHidden();
 
     std::unique_ptr<UIShopData> m_shopData = std::make_unique<UIShopData>();
 

@@ -6,6 +6,7 @@
 #include "services/BrenvikInterface.h"
 #include "ui/events/UIEvents.h"
 #include "ui/showrooms/MonsterPreview.h"
+#include "ui/windows/VideoOffer.h"
 
 namespace dralm {
 
@@ -54,12 +55,8 @@ void UIUnlockMonster::OnClick_Unlock() {
         return;
     }
     // The pop-up may be closed before the result comes; the video has earned this monster anyway.
-    const auto onResult = [this, offer = m_unlockShopItem](bool watched) {
-        if (watched) {
-            Grant(*offer);
-        }
-    };
-    BrenvikInterface::ShowRewardVideo({this, onResult}, BrenvikEvent::PetUnlock);
+    const Action grant(this, [this, offer = m_unlockShopItem] { Grant(*offer); });
+    VideoOffer::Play(BrenvikEvent::PetUnlock, grant);
 }
 
 void UIUnlockMonster::Grant(UIShopItemData& offer) {

@@ -9,7 +9,7 @@
 #include "progress/reddots/RedDotHelper.h"
 #include "services/BrenvikInterface.h"
 #include "ui/shops/ShopLabels.h"
-#include "ui/shops/VideoOffer.h"
+#include "ui/windows/VideoOffer.h"
 
 namespace dralm {
 namespace {

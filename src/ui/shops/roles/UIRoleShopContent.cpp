@@ -3,8 +3,8 @@
 #include "engine/canvas/Button.h"
 #include "progress/player/ObjPlayer.h"
 #include "services/BrenvikEvent.h"
-#include "ui/shops/VideoOffer.h"
 #include "ui/shops/roles/UIRolling.h"
+#include "ui/windows/VideoOffer.h"
 
 namespace dralm {
 

@@ -7,7 +7,7 @@
 #include "services/BrenvikEvent.h"
 #include "tables/icons/IconHelper.h"
 #include "ui/shops/ShopLabels.h"
-#include "ui/shops/VideoOffer.h"
+#include "ui/windows/VideoOffer.h"
 
 namespace dralm {
 

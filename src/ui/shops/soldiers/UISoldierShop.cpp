@@ -154,6 +154,7 @@ void UISoldierShop::OnSelectSkill(UISkillShopItemData* skill) {
     if (skill && m_showingStaffEffect) {
         m_showingStaffEffect->SetShowEffect(skill->ShopItemID());
     }
+    CloseAgainIfHidden();
 }
 
 void UISoldierShop::ShowSelectedSoldierData(UIShopItemData* entry) {

@@ -6,7 +6,7 @@
 #include "services/BrenvikEvent.h"
 #include "ui/shops/ShopLabels.h"
 #include "ui/shops/ShopRedDots.h"
-#include "ui/shops/VideoOffer.h"
+#include "ui/windows/VideoOffer.h"
 
 namespace dralm {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/shops/VideoOffer.h"
+#include "ui/windows/VideoOffer.h"
 
 #include "frame/utilities/CommonHelper.h"
 #include "services/BrenvikInterface.h"
