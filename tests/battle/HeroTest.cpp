@@ -129,6 +129,7 @@ TEST_F(HeroTest, AHeroKilledInMidActionIsRebornAbleToWork) {
     RunSeconds(2.9);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(Hero(Blue).State(), ECharacterState::Death);
+    EXPECT_LT(Hero(Blue).GetBackNode()->WorldScale().y, 0.01f) << "the pile goes with the hero";
 
     RunSeconds(0.2);
     EXPECT_TRUE(Hero(Blue).IsFree());
@@ -136,6 +137,7 @@ TEST_F(HeroTest, AHeroKilledInMidActionIsRebornAbleToWork) {
     DropStone(home);
     RunSeconds(1);
     EXPECT_EQ(Carried(Blue), 3);
+    EXPECT_FLOAT_EQ(Hero(Blue).GetBackNode()->WorldScale().y, 1);
 }
 
 TEST_F(HeroTest, NobodyIsRebornOrActsAfterTheEnd) {

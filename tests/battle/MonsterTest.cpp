@@ -127,6 +127,19 @@ TEST_F(MonsterTest, EveryMonsterWalksUpToACampAndDamagesIt) {
     }
 }
 
+TEST_F(MonsterTest, IsNeverSummonedWhereItCannotGetOut) {
+    LoadField("BlueBuildings: {children: [{name: Wall, layer: Obstacle, position: [-25, 0, 0], "
+              "BoxCollider: {size: [1, 6, 40]}}]}");
+    Hero(Blue).GetTransform().SetPosition({-23, 0, 0});
+    Monsters().SetMonster(Blue, Slime);
+    for (int i = 0; i < 20; ++i) {
+        Monsters().CreateMonster(Blue);
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Monsters().GetMonster(Blue)); }));
+        EXPECT_GT(Monsters().GetMonster(Blue)->Position().x, -25);
+        Monsters().GetMonster(Blue)->TakeDamage(1e6f);
+    }
+}
+
 TEST_F(MonsterTest, WadesThroughItsOwnRanks) {
     LoadField(RedCampAt("[12, 0, 0]"));
     for (int i = -4; i <= 4; ++i) {

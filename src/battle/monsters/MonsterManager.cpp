@@ -167,7 +167,9 @@ Routine MonsterManager::CreateMonsterInRandomPos(EAlignment alignment, Ref<Trans
     co_await EndOfFrame();
     while (birthPoint && !DralmGameControl::Instance()->IsGameOver()) {
         const Vec3 wanted = birthPoint->Position() + Random().InsideUnitSphere() * SummonRadius;
-        if (const auto position = Navigation::NearestPoint(wanted, SummonRadius)) {
+        const auto position = Navigation::NearestPoint(wanted, SummonRadius);
+        // Rocks and water shut in patches of ground, from which it would never join the fight.
+        if (position && Navigation::FindPath(*position, birthPoint->Position()).complete) {
             CreateMonster(*DataOf(alignment), *position, birthPoint->Forward());
             co_return;
         }
