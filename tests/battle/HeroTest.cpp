@@ -169,6 +169,16 @@ TEST_F(HeroTest, ClosingTheRoleShopBringsTheRoleInUse) {
     EXPECT_TRUE(Hero(Blue).m_charData->m_isPlayer);
 }
 
+TEST_F(HeroTest, RedIsAnnouncedEvenWithoutABlueHeroForTheCamera) {
+    LoadArena();
+    Destroy(&Hero(Blue).Object());
+    RunFrames();
+    Ref<Character> announced;
+    Hub().OnCharacterChange.Add([&](Ref<Character> hero) { announced = hero; });
+    Hub().ChangeCharacter(&Hero(Red));
+    EXPECT_EQ(announced, Hub().GetCharacter(Red));
+}
+
 TEST_F(HeroTest, RedLetsGoOfAStoneThatIsTakenFromIt) {
     LoadArena();
     const Vec3 start = Hero(Red).Position();
