@@ -19,7 +19,9 @@ int main() {
         if (!Scenes::Exists("Boot")) {
             throw std::runtime_error("the game's assets are missing from " + App::AssetFolder());
         }
-        Settings::Load();
+        if (Settings::Text("save_password").empty()) {  // every save would seem damaged
+            throw std::runtime_error(App::SettingsFile() + " has no \"save_password\"");
+        }
         Fonts::Require();
         Window window({.title = "Dralm"});
         Audio::OpenDevice();  // without one the game runs silent

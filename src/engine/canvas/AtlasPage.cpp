@@ -1,7 +1,7 @@
 #include "engine/canvas/AtlasPage.h"
 
 #include "engine/core/Binary.h"
-#include "engine/render/Texture.h"
+#include "engine/core/PerRun.h"
 
 namespace dralm {
 namespace {
@@ -28,29 +28,40 @@ void AtlasPage::Write(BinaryWriter& writer, const Bitmap& pixels) {
     writer.WriteText(runs);
 }
 
+std::shared_ptr<AtlasPage> AtlasPage::Read(BinaryReader& reader) {
+    static PerRun<std::vector<std::weak_ptr<AtlasPage>>> pages;
+    std::erase_if(*pages, [](const auto& page) { return page.expired(); });
+    const auto read = std::make_shared<AtlasPage>(reader);
+    for (const auto& known : *pages) {
+        const auto page = known.lock();
+        if (page->m_width == read->m_width && page->m_height == read->m_height &&
+            page->m_runs == read->m_runs) {
+            return page;
+        }
+    }
+    pages->push_back(read);
+    return read;
+}
+
 AtlasPage::AtlasPage(BinaryReader& reader)
-    : m_width(reader.Read<int>()), m_height(reader.Read<int>()), m_runs(reader.ReadText()) {
+    : Texture(Bitmap(), true), m_width(reader.Read<int>()), m_height(reader.Read<int>()),
+      m_runs(reader.ReadText()) {
     if (std::min(m_width, m_height) < 1 || std::max(m_width, m_height) > LargestSide) {
         throw std::runtime_error("a page of the atlas has an impossible size");
     }
 }
 
-const Texture* AtlasPage::GetTexture() {
-    if (!m_texture) {
-        Bitmap pixels(m_width, m_height);
-        std::uint8_t* pixel = pixels.bytes.data();
-        const std::uint8_t* end = pixel + pixels.bytes.size();
-        for (std::size_t at = 0; at + PixelSize < m_runs.size(); at += 1 + PixelSize) {
-            for (int count = static_cast<std::uint8_t>(m_runs[at]); count > 0 && pixel < end;
-                 --count) {
-                std::memcpy(pixel, &m_runs[at + 1], PixelSize);
-                pixel += PixelSize;
-            }
+Bitmap AtlasPage::Pixels() const {
+    Bitmap pixels(m_width, m_height);
+    std::uint8_t* pixel = pixels.bytes.data();
+    const std::uint8_t* end = pixel + pixels.bytes.size();
+    for (std::size_t at = 0; at + PixelSize < m_runs.size(); at += 1 + PixelSize) {
+        for (int count = static_cast<std::uint8_t>(m_runs[at]); count > 0 && pixel < end; --count) {
+            std::memcpy(pixel, &m_runs[at + 1], PixelSize);
+            pixel += PixelSize;
         }
-        m_texture = std::make_shared<Texture>(std::move(pixels), true);
-        m_runs = {};
     }
-    return m_texture.get();
+    return pixels;
 }
 
 }  // namespace dralm

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "engine/canvas/Area.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 
 namespace dralm {
 
 class BinaryReader;
 class BinaryWriter;
-class Texture;
 
 struct SpritePlace {
     Vec2 size;
@@ -20,19 +19,23 @@ struct SpritePlace {
     Area uv;
 };
 
-/// One texture of an atlas. Its pixels are stored as runs, which unpack far faster than a PNG.
-class AtlasPage {
+/// One texture of an atlas. Its pixels stay packed as runs, which unpack far faster than a PNG.
+class AtlasPage final : public Texture {
 public:
     static void Write(BinaryWriter& writer, const Bitmap& pixels);
+    /// Equal pages are one object, so an atlas that comes both from a bundle and from the resources
+    /// needs its textures only once.
+    static std::shared_ptr<AtlasPage> Read(BinaryReader& reader);
     explicit AtlasPage(BinaryReader& reader);
 
-    const Texture* GetTexture();
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    Bitmap Pixels() const override;
 
 private:
     int m_width = 0;
     int m_height = 0;
     std::string m_runs;  // each a count byte and a colour
-    std::shared_ptr<Texture> m_texture;
 };
 
 }  // namespace dralm

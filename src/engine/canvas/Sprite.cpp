@@ -16,13 +16,13 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string
 }
 
 const Texture* Sprite::GetTexture() const {
-    return page->GetTexture();
+    return page.get();
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(std::string_view bytes, const std::string& path) {
     auto atlas = std::make_shared<SpriteAtlas>();
     for (BinaryReader reader(bytes); !reader.AtEnd();) {
-        const auto page = std::make_shared<AtlasPage>(reader);
+        const auto page = AtlasPage::Read(reader);
         for (int count = reader.Read<int>(); count > 0; --count) {
             const std::string name(reader.ReadText());
             const auto place = reader.Read<SpritePlace>();

@@ -19,7 +19,6 @@ public:
     static constexpr std::string_view Extension = ".sprite";
     static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path);
 
-    /// The pixels are unpacked at the first call, so a run without a picture never pays for them.
     const Texture* GetTexture() const;
 
     Vec2 size;      // in canvas units

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <ctime>
+#include <malloc.h>
 #include <thread>
 
 #include "engine/platform/InputEvents.h"
@@ -44,6 +45,9 @@ class VideoSystem {
 public:
     explicit VideoSystem(bool hidden) {
         FinishLeakChecks();
+        // Pictures on their way to the driver are large and short-lived. With a fixed threshold
+        // their memory goes back to the system instead of leaving holes in the heap.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
         // SDL turns SIGTERM and SIGINT into its quit event, which only the main loop would read.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

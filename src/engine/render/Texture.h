@@ -8,8 +8,8 @@
 
 namespace dralm {
 
-/// A picture to draw with. Its pixels reach the graphics card when it is first drawn and again after
-/// a change, so it works without a window. The coordinate (0, 0) is its top left corner.
+/// A picture to draw with. Its pixels reach the graphics card when it is first drawn and again
+/// after a change, so it works without a window. The coordinate (0, 0) is its top left corner.
 class Texture : public Asset, public Tracked {
 public:
     static constexpr std::string_view Extension = ".png";
@@ -23,7 +23,7 @@ public:
     virtual int Height() const { return m_bitmap.height; }
     bool HasMipmaps() const { return m_mipmaps; }
 
-    const Bitmap& Pixels() const { return m_bitmap; }
+    virtual Bitmap Pixels() const { return m_bitmap; }
     /// For changing the pixels or replacing the bitmap. Ask again for each change.
     Bitmap& EditPixels() {
         ++m_version;

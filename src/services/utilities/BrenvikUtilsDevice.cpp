@@ -25,7 +25,7 @@ void MoveVertically(SceneObject& object, bool up, float value) {
 }
 
 Bitmap PixelsOf(const Sprite& sprite) {
-    const Bitmap& page = sprite.GetTexture()->Pixels();
+    const Bitmap page = sprite.GetTexture()->Pixels();
     const Vec2 pageSize(page.width, page.height);
     const Vec2 corner = glm::min(sprite.uv.min, sprite.uv.max) * pageSize;
     const Vec2 size = glm::abs(sprite.uv.Size()) * pageSize;

@@ -65,7 +65,6 @@ void FrameDrawer::DrawFrame() {
     m_statistics = {};
     m_models.Sweep();
     m_lists.Sweep();
-    m_textureSamples.Sweep();
     FitToScreen();
 
     // The interface is gathered first, because a preview that it does not show need not be drawn.
@@ -115,9 +114,9 @@ void FrameDrawer::DrawToTexture(const Camera& camera) {
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) {
         return;
     }
-    const GlSampledTarget& samples = m_textureSamples.Get(*texture, 0, [&] {
-        return std::make_unique<GlSampledTarget>(texture->Width(), texture->Height());
-    });
+    const std::pair size(texture->Width(), texture->Height());
+    const GlSampledTarget& samples =
+        m_textureSamples.try_emplace(size, size.first, size.second).first->second;
     samples.Bind();
     DrawCamera(camera, true);
     samples.ResolveInto(m_lists.CopyOf(*texture));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/render/gl/ListPass.h"
@@ -38,7 +39,8 @@ private:
     DrawList m_blended;
     std::unique_ptr<GlTexture> m_picture;
     std::unique_ptr<GlSampledTarget> m_screenSamples;
-    GpuCache<GlSampledTarget> m_textureSamples;
+    /// By width and height: textures of one size are drawn in turn, and samples take much memory.
+    std::map<std::pair<int, int>, GlSampledTarget> m_textureSamples;
 };
 
 }  // namespace dralm

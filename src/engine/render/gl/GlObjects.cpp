@@ -115,8 +115,7 @@ void GlGeometry::Fill(const void* vertices, std::size_t vertexBytes, const void*
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices, GL_STATIC_DRAW);
 }
 
-GlTexture::GlTexture(const Bitmap& bitmap, bool mipmaps)
-    : m_width(bitmap.width), m_height(bitmap.height) {
+GlTexture::GlTexture(Bitmap bitmap, bool mipmaps) : m_width(bitmap.width), m_height(bitmap.height) {
     glGenTextures(1, &m_texture);
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -129,7 +128,7 @@ GlTexture::GlTexture(const Bitmap& bitmap, bool mipmaps)
         }
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     Premultiplied(bitmap.bytes).data());
+                     Premultiplied(std::move(bitmap.bytes)).data());
     }
     // One level at a time: blending two costs a software renderer twice as much.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

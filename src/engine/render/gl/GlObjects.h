@@ -69,7 +69,7 @@ private:
 /// A texture with premultiplied alpha, which can also be drawn into.
 class GlTexture : NoCopy {
 public:
-    GlTexture(const Bitmap& bitmap, bool mipmaps);
+    GlTexture(Bitmap bitmap, bool mipmaps);
     ~GlTexture();
 
     int Width() const { return m_width; }
