@@ -31,7 +31,7 @@ TEST_F(CameraRigTest, ShowsTheWholeFieldUntilTheStartAndThenFollowsTheHero) {
     Hero(EAlignment::Blue).GetTransform().SetPosition(spot);
     RunSeconds(2.5);
     EXPECT_NEAR(onScreen(spot).x, 0.5f, 0.01f);
-    EXPECT_NEAR(onScreen(spot).y, 0.45f, 0.1f);
+    EXPECT_NEAR(onScreen(spot).y, 0.35f, 0.05f);
 }
 
 TEST_F(CameraAnimTest, EachKindEndsAtItsPointLookingAtTheOther) {

@@ -1,5 +1,10 @@
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Base64.h"
 #include "engine/core/Files.h"
@@ -76,6 +81,27 @@ TEST_F(SaveSlotsTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewState) {
         EXPECT_EQ(Files::Read(Backup()) == oldBackup, step < StepsOfAWrite + StepsUntilRenamed);
         EXPECT_FALSE(Files::Exists(Main() + ".tmp") || Files::Exists(Backup() + ".tmp"));
     }
+}
+
+TEST_F(SaveSlotsTest, AKillAtAnyMomentLosesNothingThatWasSaved) {
+    Start();
+    SaveAs("0");
+    void* shared =
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    std::atomic<int>& saved = *new (shared) std::atomic<int>(0);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        for (; game == 0; ++saved) {
+            SaveAs(std::to_string(saved + 1));
+        }
+        usleep(round * 700);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        ASSERT_GE(std::stoi(SavedName()), saved);
+    }
+    munmap(shared, sizeof(int));
 }
 
 TEST_F(SaveSlotsTest, AStateThatCannotBeWrittenDownTouchesNoFile) {

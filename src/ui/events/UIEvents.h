@@ -60,4 +60,16 @@ struct ShowUnlockSoldierEvent : GameEvent {
     Action m_onClosed;
 };
 
+/// What happens to an entry in a shop. No window listens at present.
+template <EEventType Key> struct ShopItemArgs : GameEvent {
+    ShopItemArgs(EShopType shopType, UIShopItemData* shopItemData)
+        : GameEvent(Key), m_shopType(shopType), m_shopItemData(shopItemData) {}
+
+    EShopType m_shopType;
+    UIShopItemData* m_shopItemData;
+};
+
+using Shop_SelectShopItemArgs = ShopItemArgs<EEventType::Shop_SelectShopItem>;
+using Shop_UnlockShopItemArgs = ShopItemArgs<EEventType::Shop_UnlockShopItem>;
+
 }  // namespace dralm
