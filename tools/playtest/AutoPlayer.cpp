@@ -40,9 +40,9 @@ void AutoPlayer::Prepare() {
     using enum EShopType;
     WaitFor("Start");
     if (m_kind == PlayerKind::good) {
-        while (BuyCheapestUpgrade()) {
+        while (UpgradeCheapest("Gold Upgrade")) {
         }
-        m_hand.TryPress("Video Upgrade");
+        UpgradeCheapest("Video Upgrade");
     }
     if (m_kind != PlayerKind::idle) {
         VisitShop("Soldier Shop Button", {Soldier_Infantry, Soldier_Archer, Soldier_Mage, Skill});
@@ -51,23 +51,23 @@ void AutoPlayer::Prepare() {
     }
 }
 
-bool AutoPlayer::BuyCheapestUpgrade() {
+bool AutoPlayer::UpgradeCheapest(const std::string& button) {
     ObjSoldierManager& types = Player().m_soldierMgr;
     const std::pair<const ObjSoldier*, const char*> cards[] = {{&types.m_infantry, "Infantry Card"},
                                                                {&types.m_archer, "Archer Card"},
                                                                {&types.m_magician, "Mage Card"}};
-    const double gold = Player().GetItemCount(EItemId::Gold);
-    std::string cheapest;
-    double lowest = gold + 1;
+    const ObjSoldier* cheapest = nullptr;
+    std::string control;
     for (const auto& [type, card] : cards) {
-        const std::string button = Format("{0}/Gold Upgrade", card);
-        if (type->CanUpgrade() && type->UpgradePrice() < lowest && Hand::CanPress(button)) {
-            cheapest = button;
-            lowest = type->UpgradePrice();
+        const std::string candidate = Format("{0}/{1}", card, button);
+        if (type->CanUpgrade() && Hand::CanPress(candidate) &&
+            (!cheapest || type->UpgradePrice() < cheapest->UpgradePrice())) {
+            cheapest = type;
+            control = candidate;
         }
     }
-    return !cheapest.empty() && m_hand.TryPress(cheapest) &&
-           Player().GetItemCount(EItemId::Gold) < gold;
+    const int level = cheapest ? cheapest->CurLevel() : 0;
+    return cheapest && m_hand.TryPress(control) && cheapest->CurLevel() > level;
 }
 
 void AutoPlayer::VisitShop(const std::string& entrance, std::initializer_list<EShopType> tabs) {

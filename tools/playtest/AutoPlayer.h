@@ -45,7 +45,8 @@ private:
     void Press(const std::string& control);
     void VisitShop(const std::string& entrance, std::initializer_list<EShopType> tabs);
     void UnlockHero();
-    bool BuyCheapestUpgrade();
+    /// Presses that button on the cheapest card that offers it. False when nothing came of it yet.
+    bool UpgradeCheapest(const std::string& button);
 
     Session& m_session;
     Hand m_hand;
