@@ -43,8 +43,8 @@ std::string StaffGlow(const SceneObject& mage) {
 
 TEST_F(ShopWindowTest, WhatIsUnlockedAndChosenFightsInTheNextBattleAndAfterARestart) {
     UnlockSoldiers();
-    UpgradeTo(Player().m_soldierMgr.m_infantry, 15);
-    UpgradeTo(Player().m_soldierMgr.m_magician, 15);
+    UpgradeTo(Player().m_soldierMgr.m_infantry, 25);
+    UpgradeTo(Player().m_soldierMgr.m_magician, 25);
     Player().AddItem(EItemId::MonsterChips, 1000);
     Reach(7);
 
@@ -94,13 +94,13 @@ TEST_F(ShopWindowTest, AModelIsOnlyPreviewedUntilItsLevelIsReachedAndAVideoWatch
     Click(Entry(Spearman));
     EXPECT_EQ(PreviewName(EModelShowRoom::Soldier_Shop), "BlueSpearman");
     EXPECT_EQ(TextOf("Stats/Speed"), "4.8");
-    EXPECT_EQ(TextOf(Entry(Spearman, "Condition")), "Lv.4");
+    EXPECT_EQ(TextOf(Entry(Spearman, "Condition")), "Lv.7");
     EXPECT_FALSE(Shown(Entry(Spearman, "Unlock")));
     EXPECT_TRUE(Shown(Entry(Footman, "In Use")));
     Click("Close");
     EXPECT_FALSE(Preview(EModelShowRoom::Soldier_Shop));
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 6; ++i) {
         Click("Infantry Card/Gold Upgrade");
     }
     EXPECT_TRUE(Shown("Soldier Shop Button/RedDot"));
@@ -148,7 +148,7 @@ TEST_F(ShopWindowTest, TheMageCastsTheSelectedSkillAlsoWhenTheShopOpensAgain) {
 
 TEST_F(ShopWindowTest, ASkillWhoseVideoOutlastsTheShopIsCastInThisBattle) {
     UnlockSoldiers();
-    UpgradeTo(Player().m_soldierMgr.m_magician, 15);
+    UpgradeTo(Player().m_soldierMgr.m_magician, 25);
     Reach(7);
     host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
     Click("Soldier Shop Button");
@@ -244,7 +244,7 @@ TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
     Click("Infantry Card/Gold Upgrade");
     Click("Infantry Card/Gold Upgrade");
     RunSeconds(2);
-    EXPECT_EQ(TextOf("Gold/Count"), "40");
+    EXPECT_EQ(TextOf("Gold/Count"), "50");
     EXPECT_EQ(TextOf("Infantry Card/Level"), "Lv.2");
     EXPECT_EQ(CountLogged("BuBing_1"), 1);
     EXPECT_FALSE(Shown("Infantry Card/Video Upgrade")) << "not before the first win";
@@ -264,7 +264,7 @@ TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
 TEST_F(ShopWindowTest, TheCardsGrantOneVideoBetweenThemAndNoneAtTheTop) {
     UnlockSoldiers();
     ObjSoldierManager& soldiers = Player().m_soldierMgr;
-    UpgradeTo(soldiers.m_magician, 14);
+    UpgradeTo(soldiers.m_magician, 24);
     Reach(3);
     host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
 
