@@ -85,7 +85,7 @@ TEST_F(ShopWindowTest, WhatIsUnlockedAndChosenFightsInTheNextBattleAndAfterARest
 }
 
 TEST_F(ShopWindowTest, AModelIsOnlyPreviewedUntilItsLevelIsReachedAndAVideoWatched) {
-    Player().AddItem(EItemId::Gold, 240);
+    Player().AddItem(EItemId::Gold, 450);
     Reach(1);
     EXPECT_FALSE(Shown("Monster Shop Button"));
     EXPECT_FALSE(Shown("Soldier Shop Button/RedDot"));
