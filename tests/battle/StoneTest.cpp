@@ -8,9 +8,10 @@ namespace {
 using StoneTest = BattleTest;
 
 TEST_F(StoneTest, AFieldFillsToItsCeilingOnFreeGroundWhileTheBattleRuns) {
-    LoadArena("Stones: {children: [{template: Stones/Field, name: Field,"
-              " with: {interval: 1, most: 5}}]},"
-              "NeutralBuildings: {children: [{template: Camps/NeutralInfantry, position: [2.5, 0, 0]}]}");
+    LoadArena(
+        "Stones: {children: [{template: Stones/Field, name: Field,"
+        " with: {interval: 1, most: 5}}]},"
+        "NeutralBuildings: {children: [{template: Camps/NeutralInfantry, position: [2.5, 0, 0]}]}");
     Hero(EAlignment::Red).Object().SetActive(false);
     const auto& stones = Object("Field").GetComponent<StoneManager>()->CreatedStones();
     RunSeconds(2);
@@ -34,7 +35,8 @@ TEST_F(StoneTest, AFieldFillsToItsCeilingOnFreeGroundWhileTheBattleRuns) {
 }
 
 TEST_F(StoneTest, AStoneIsUsedUpOnceItsPickUpsRunOut) {
-    AddScene("- {name: Stone, Stone: {m_collectTimes: 1.5, m_resourceCount: 3}, SphereCollider: {}}");
+    AddScene(
+        "- {name: Stone, Stone: {m_collectTimes: 1.5, m_resourceCount: 3}, SphereCollider: {}}");
     const Ref<Stone> stone = Object("Stone").GetComponent<Stone>();
     EXPECT_EQ(stone->OnCollected(), 0);
     EXPECT_EQ(Stone::FindAround({}, 1, LayerMask::All()).size(), 1u);

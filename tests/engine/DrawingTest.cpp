@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/Window.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

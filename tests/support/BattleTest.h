@@ -14,8 +14,8 @@ protected:
 
     /// Boots if need be, and loads the level of that number.
     void LoadLevel(int number);
-    /// Loads an empty meadow as the first level. `placements` are entries of the level's `override`:
-    /// "RedBuildings: {children: [...]}".
+    /// Loads an empty meadow as the first level. `placements` are entries of the level's
+    /// `override`: "RedBuildings: {children: [...]}".
     void LoadArena(const std::string& placements = "");
     void Begin();
     /// Gives the player every soldier type.

@@ -11,8 +11,12 @@ namespace dralm {
 /// The real game, steered through the windows of its levels.
 class LevelWindowsTest : public ScreenTest {
 protected:
-    static bool IsShown(std::string_view name) { return static_cast<bool>(Scenes::FindObject(name)); }
-    static bool CanPress(std::string_view name) { return IsShown(name) && Canvas::CanPress(Shown(name)); }
+    static bool IsShown(std::string_view name) {
+        return static_cast<bool>(Scenes::FindObject(name));
+    }
+    static bool CanPress(std::string_view name) {
+        return IsShown(name) && Canvas::CanPress(Shown(name));
+    }
     static std::string TextOf(std::string_view name) { return TextsOf(name).at(0); }
     static double Gold() { return Player().GetItemCount(EItemId::Gold); }
 

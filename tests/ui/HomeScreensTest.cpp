@@ -3,15 +3,14 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Slider.h"
-
 #include "frame/audio/AudioManager.h"
 #include "frame/device/VibrateHelper.h"
 #include "frame/events/EventManager.h"
 #include "progress/player/ObjPlayer.h"
 #include "support/ScreenTest.h"
 #include "tables/Tables.h"
-#include "ui/windows/UIBase.h"
 #include "ui/widgets/TolvarControls.h"
+#include "ui/windows/UIBase.h"
 
 namespace dralm {
 namespace {
@@ -21,7 +20,10 @@ using testing::ElementsAre;
 class HomeScreensTest : public ScreenTest {
 protected:
     void Open(const std::string& screen) {
-        const std::map<std::string, std::string> buttons = {{"Setting", "Settings"}, {"Bag", "Bag"}, {"Sign", "SignIn"}, {"Achievement", "Achievements"}};
+        const std::map<std::string, std::string> buttons = {{"Setting", "Settings"},
+                                                            {"Bag", "Bag"},
+                                                            {"Sign", "SignIn"},
+                                                            {"Achievement", "Achievements"}};
         BootOnce();
         AwaitScene("MainHome");
         Tap(buttons.at(screen));
@@ -84,8 +86,9 @@ TEST_F(HomeScreensTest, ALanguageChangeRewritesEveryLabelAtOnceAndHoldsOnOtherSc
     PostClick(Shown("English"));
     RunFrames();
     EXPECT_THAT(TextsOf("SettingScreen"),
-                ElementsAre("Name", "Player", "Master Volume", "Music", "Sound Effects", "Vibration",
-                            "Language", "简体中文", "繁體中文", "English", "Settings", "0", "0"));
+                ElementsAre("Name", "Player", "Master Volume", "Music", "Sound Effects",
+                            "Vibration", "Language", "简体中文", "繁體中文", "English", "Settings",
+                            "0", "0"));
 
     Tap("SimplifiedChinese");
     GoHome();

@@ -52,7 +52,8 @@ TEST_F(RewardDisplaysTest, ACounterRollsByTenthsAndAlwaysArrives) {
 TEST_F(RewardDisplaysTest, FiveItemsFlyAndTheLastOneFinishes) {
     int finished = 0;
     const auto fly = [&](EFlyItemTarget target) {
-        RaiseEvent<ShowFlyItemEvent>(ObjItem(), Vec3(), EFlyItemFrom::UI, target, true, Action([&] { ++finished; }));
+        RaiseEvent<ShowFlyItemEvent>(ObjItem(), Vec3(), EFlyItemFrom::UI, target, true,
+                                     Action([&] { ++finished; }));
     };
     fly(EFlyItemTarget::GameWinGold);
     EXPECT_EQ(Shown("Flying").ChildCount(), 0) << "no such target has registered";
@@ -61,7 +62,9 @@ TEST_F(RewardDisplaysTest, FiveItemsFlyAndTheLastOneFinishes) {
     RunSeconds(1.2);
     EXPECT_EQ(Shown("Flying").ChildCount(), 5);
     EXPECT_EQ(finished, 0);
-    EXPECT_LT(glm::distance(Shown("Flying").Child(0).GetTransform().Position(), Shown("Gold").Find("Icon")->GetTransform().Position()), 0.01f);
+    EXPECT_LT(glm::distance(Shown("Flying").Child(0).GetTransform().Position(),
+                            Shown("Gold").Find("Icon")->GetTransform().Position()),
+              0.01f);
     RunSeconds(2);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Shown("Flying").ChildCount(), 0);
@@ -83,8 +86,11 @@ TEST_F(RewardDisplaysTest, TheUnlockBarEndsWhateverItIsGiven) {
         const char* first;
         const char* last;
     };
-    const Case cases[] = {{2, 5, 10, 1, "20%", "50%"}, {4, 4, 8, 1, "50%", "50%"}, {0, 1, 0, 1, "0%", "0%"},
-                          {-2, -1, 4, 1, "0%", "0%"}, {1, 2, 4, 0, "25%", "50%"}};
+    const Case cases[] = {{2, 5, 10, 1, "20%", "50%"},
+                          {4, 4, 8, 1, "50%", "50%"},
+                          {0, 1, 0, 1, "0%", "0%"},
+                          {-2, -1, 4, 1, "0%", "0%"},
+                          {1, 2, 4, 0, "25%", "50%"}};
     UIUnlockProgress& bar = *Scenes::FindComponent<UIUnlockProgress>();
     for (const Case& fill : cases) {
         Time::SetScale(fill.timeScale);

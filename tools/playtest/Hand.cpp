@@ -1,11 +1,10 @@
 #include "playtest/Hand.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Control.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "ui/windows/ClickMask.h"
 
 namespace dralm::playtest {
 namespace {
@@ -23,8 +22,7 @@ bool IsNamed(const SceneObject& object, std::vector<std::string> names) {
 }
 
 bool IsReachable(const SceneObject& object) {
-    return (object.FindComponent<Control>() || object.FindComponent<ClickMask>()) &&
-           Canvas::CanPress(object);
+    return object.FindComponent<PointerHandler>() && Canvas::CanPress(object);
 }
 
 template <class Test> std::vector<Ref<SceneObject>> ObjectsWhere(Test test) {

@@ -16,7 +16,7 @@ class Hand {
 public:
     explicit Hand(Session& session) : m_session(session) {}
 
-    /// Every button, toggle, slider, field and click surface that a press would reach.
+    /// Everything that answers the pointer and that a press would reach.
     static std::vector<Ref<SceneObject>> Reachable();
     static std::vector<Ref<SceneObject>> Reachable(const std::string& control);
     static bool CanPress(const std::string& control) { return !Reachable(control).empty(); }

@@ -15,8 +15,8 @@ class MilitaryCamp;
 namespace dralm::playtest {
 
 /// Plays the blue hero as a decent player would: gathers the stones that are near and safe, and
-/// spreads them over the camps. It reads the battle as a person reads the screen, but acts only with
-/// a finger on the joystick.
+/// spreads them over the camps. It reads the battle as a person reads the screen, but acts only
+/// with a finger on the joystick.
 class HeroPilot {
 public:
     /// Once before each frame. Does nothing while no battle runs.
@@ -33,8 +33,8 @@ private:
 
     Ref<const Character> m_hero;
     double m_nextThought = 0;
-    std::vector<Vec3> m_way;   // the corners still ahead, the next one last
-    Ref<MilitaryCamp> m_camp;  // while on an errand to pay
+    std::vector<Vec3> m_way;                // the corners still ahead, the next one last
+    Ref<MilitaryCamp> m_camp;               // while on an errand to pay
     std::map<std::uint64_t, int> m_visits;  // by the camp's id
     bool m_fingerDown = false;
 };

@@ -52,8 +52,8 @@ void BuildingBase::TakeDamage(float damage) {
 }
 
 void BuildingBase::Collapse() {
-    Debugger::Log("[pruv] 建筑被破坏！建筑类型：{0} 阵营：{1} 名称：{2}", m_buildingType, m_alignment,
-                  Object().Name());
+    Debugger::Log("[pruv] 建筑被破坏！建筑类型：{0} 阵营：{1} 名称：{2}", m_buildingType,
+                  m_alignment, Object().Name());
     PlayOnce(m_destroyPs, Position(), {});
     m_onDestroyed.Raise(this);
     Object().SetActive(false);

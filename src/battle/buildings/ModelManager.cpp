@@ -28,7 +28,8 @@ void ModelManager::Describe(Fields& fields) {
 }
 
 void ModelManager::OnCreate() {
-    BindEventMap({{EEventType::SoldierShop_Hide, {this, &ModelManager::OnSoldierShopHide}}}, Object());
+    BindEventMap({{EEventType::SoldierShop_Hide, {this, &ModelManager::OnSoldierShopHide}}},
+                 Object());
 }
 
 void ModelManager::OnFirstRun() {

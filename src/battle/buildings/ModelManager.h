@@ -2,8 +2,8 @@
 
 #include "battle/units/EAlignment.h"
 #include "engine/scene/Component.h"
-#include "progress/soldiers/ESoldierType.h"
 #include "frame/events/GameEvent.h"
+#include "progress/soldiers/ESoldierType.h"
 
 namespace dralm {
 

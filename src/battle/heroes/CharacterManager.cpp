@@ -44,7 +44,8 @@ void CharacterManager::OnCreate() {
     m_npcCharData->SetCharacterName(GetRandomNPCName());
     SetPlayerCharacter();
     SetNPCCharacter();
-    BindEventMap({{EEventType::RoleShop_Hide, {this, &CharacterManager::OnRoleShopHide}}}, Object());
+    BindEventMap({{EEventType::RoleShop_Hide, {this, &CharacterManager::OnRoleShopHide}}},
+                 Object());
 }
 
 void CharacterManager::OnFirstRun() {

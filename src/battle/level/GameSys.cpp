@@ -86,8 +86,8 @@ void GameSys::LoadScene() {
     }
     const Ref<SceneChangeController> switcher = SceneChangeController::Instance();
     switcher->m_finish = {this, &GameSys::OnLoadFinished};
-    switcher->StartChange(
-        {m_gameScene, m_mainBGScene, m_uigameScene, m_uiSoldierShop, m_uiMonsterShop, m_uiRoleShop});
+    switcher->StartChange({m_gameScene, m_mainBGScene, m_uigameScene, m_uiSoldierShop,
+                           m_uiMonsterShop, m_uiRoleShop});
 }
 
 void GameSys::OnLoadFinished() {

@@ -179,8 +179,9 @@ bool ClipPlayer::NoteShown() {
     m_shown.clear();
     for (const ClipState& state : m_states) {
         if (state.m_playing) {
-            m_shown.push_back({state.clip.get(), ClipTime(state.time / state.Length(), state.Mode()),
-                               state.m_weight, state.layer, &state.m_mixingNodes});
+            m_shown.push_back({state.clip.get(),
+                               ClipTime(state.time / state.Length(), state.Mode()), state.m_weight,
+                               state.layer, &state.m_mixingNodes});
         }
     }
     std::ranges::stable_sort(m_shown, {}, &ClipBlend::layer);

@@ -25,10 +25,10 @@ public:
 
     std::string name;
     std::shared_ptr<AnimationClip> clip;
-    int layer = 0;  // a higher one covers the lower ones
+    int layer = 0;                     // a higher one covers the lower ones
     std::optional<WrapMode> wrapMode;  // in place of the clip's own
-    float time = 0;   // seconds
-    float speed = 1;  // negative runs backwards
+    float time = 0;                    // seconds
+    float speed = 1;                   // negative runs backwards
 
 private:
     friend class ClipPlayer;
@@ -36,7 +36,7 @@ private:
     std::vector<std::string> m_mixingNodes;
     float m_weight = 0;
     float m_fadeRate = 0;  // weight a second
-    int m_run = 0;  // changes whenever it is stopped or rewound
+    int m_run = 0;         // changes whenever it is stopped or rewound
     bool m_playing = false;
     bool m_ended = false;  // its last pose is on show for one frame
 };

@@ -42,8 +42,8 @@ private:
     int m_trackedFrame = -1;
 };
 
-/// Sits on or above an object with a Camera, and after the late hooks gives it the pose and field of view of
-/// the winning virtual camera. It eases from one winner to the next.
+/// Sits on or above an object with a Camera, and after the late hooks gives it the pose and field
+/// of view of the winning virtual camera. It eases from one winner to the next.
 class CameraDirector final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -126,7 +126,8 @@ void AudioOutput::Update() {
         }
         ALint state = AL_STOPPED;
         alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING || (channel.voice == 0 && Time::Real() > channel.since + FadeTime)) {
+        if (state != AL_PLAYING ||
+            (channel.voice == 0 && Time::Real() > channel.since + FadeTime)) {
             alSourceStop(channel.source);
             channel = {channel.source};
         }

@@ -1,13 +1,13 @@
 #include "engine/canvas/Fonts.h"
 
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftstroke.h>
 #include <map>
-#include <algorithm>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"

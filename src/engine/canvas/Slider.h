@@ -38,7 +38,7 @@ private:
     float m_min = 0;
     float m_max = 1;
     bool m_wholeNumbers = false;
-    bool m_reversed = false;  // grows from the right
+    bool m_reversed = false;   // grows from the right
     bool m_roundEnds = false;  // a fill that shows at all is at least as long as it is high
     Ref<Rect> m_fill;
     Ref<Rect> m_handle;

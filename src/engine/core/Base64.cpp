@@ -8,7 +8,8 @@ namespace dralm::Base64 {
 namespace {
 
 /// Runs one of the library's two block functions, which must give exactly `room` bytes.
-template <class Convert> std::string Run(Convert convert, std::string_view input, std::size_t room) {
+template <class Convert>
+std::string Run(Convert convert, std::string_view input, std::size_t room) {
     std::string output(room + 1, 0);
     const int size = convert(reinterpret_cast<unsigned char*>(output.data()),
                              reinterpret_cast<const unsigned char*>(input.data()),

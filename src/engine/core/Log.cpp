@@ -17,6 +17,13 @@ bool g_echo = true;
 bool g_raising = false;
 PerRun<bool> g_muted;
 
+/// A line reads "program(symbol+offset) [address]"; a local function has no symbol.
+std::string Readable(const std::string& line) {
+    const std::size_t start = line.find("(_Z");
+    return start == line.npos ? line
+                              : Demangle(line.substr(start + 1, line.find('+', start) - start - 1));
+}
+
 std::string CurrentStack() {
     std::array<void*, 24> frames{};
     const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
@@ -25,7 +32,7 @@ std::string CurrentStack() {
     std::string stack;
     for (int i = 1; lines && i < count; ++i) {
         stack += i > 1 ? "\n  at " : "  at ";
-        stack += lines.get()[i];
+        stack += Readable(lines.get()[i]);
     }
     return stack;
 }

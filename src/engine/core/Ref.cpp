@@ -32,10 +32,14 @@ void detail::ThrowDeadRef(const std::type_info& pointerType) {
     throw std::logic_error("used a missing or destroyed " + name);
 }
 
+std::string Demangle(const std::string& symbol) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : symbol;
+}
+
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = demangled ? demangled.get() : type.name();
+    const std::string name = Demangle(type.name());
     const std::size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }

@@ -24,6 +24,8 @@ extern Slot* g_slots;  // slot 0 is never handed out: it is what an empty Ref po
 
 }  // namespace detail
 
+/// A name from the compiler as it is written in the code.
+std::string Demangle(const std::string& symbol);
 /// The name of a class as written in the code, without its namespace.
 std::string TypeName(const std::type_info& type);
 

@@ -5,9 +5,9 @@
 
 namespace dralm {
 
-/// Gives a level its navigation mesh: the tops of the solid box colliders on the ground layers, less
-/// the solid colliders on the obstacle layers, as they stand when the level starts, and less every
-/// NavObstacle. Of several surfaces the one shown last counts.
+/// Gives a level its navigation mesh: the tops of the solid box colliders on the ground layers,
+/// less the solid colliders on the obstacle layers, as they stand when the level starts, and less
+/// every NavObstacle. Of several surfaces the one shown last counts.
 class NavSurface final : public Component {
 public:
     void Describe(Fields& fields) override;

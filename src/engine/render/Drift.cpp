@@ -25,7 +25,8 @@ void Drift::OnFrame() {
     m_seconds += Time::Delta();
     const float swing = std::sin(m_seconds / m_period * 2 * Pi);
     GetTransform().SetLocalPosition(m_restPosition + m_bob * swing);
-    GetTransform().SetLocalRotation(m_restRotation * FromEuler(m_spin * m_seconds + m_rock * swing));
+    GetTransform().SetLocalRotation(m_restRotation *
+                                    FromEuler(m_spin * m_seconds + m_rock * swing));
 }
 
 }  // namespace dralm

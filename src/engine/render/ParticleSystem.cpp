@@ -183,7 +183,8 @@ ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle) const {
     const float slowed = std::exp(-m_drag * age);
 
     Look look;
-    look.position = particle.origin + particle.velocity * (m_drag > 0 ? (1 - slowed) / m_drag : age);
+    look.position =
+        particle.origin + particle.velocity * (m_drag > 0 ? (1 - slowed) / m_drag : age);
     look.velocity = particle.velocity * slowed;
     if (m_follow) {
         look.position = world * Vec4(look.position, 1);

@@ -80,7 +80,7 @@ private:
     mutable Mat4 m_worldMatrix;
     mutable Quat m_worldRotation;
     mutable std::uint32_t m_version = 0;
-    mutable bool m_stale = true;  // then so are all transforms below
+    mutable bool m_stale = true;           // then so are all transforms below
     mutable bool m_hasFreshChild = false;  // or else a move need not visit the children
 };
 

@@ -51,6 +51,7 @@ protected:
     /// False for a second component, whose object is then destroyed.
     bool BecomeInstance() {
         if (instance && instance != this) {
+            SetEnabled(false);  // it must not run in the frame that it has left
             Destroy(&Object());
             return false;
         }

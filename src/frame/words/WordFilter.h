@@ -28,7 +28,8 @@ public:
 
     WordGroup();
 
-    /// The lines of a text asset, which only CR LF ends. Nothing, with an error, when it is missing.
+    /// The lines of a text asset, which only CR LF ends. Nothing, with an error, when it is
+    /// missing.
     static std::optional<Words> LoadWords(const std::string& txt);
     static WordTree AddWordToHashMap(const Words& keyWordSet);
 

@@ -113,8 +113,8 @@ std::vector<ObjLevel*> ObjLevelManager::FindLevelsInChapter(int chapterID) {
 }
 
 ObjLevel* ObjLevelManager::FindOpenLevel() {
-    return FindFirst(m_levels,
-                     [](const ObjLevel& level) { return level.IsUnlock() && !level.IsCompleted(); });
+    return FindFirst(
+        m_levels, [](const ObjLevel& level) { return level.IsUnlock() && !level.IsCompleted(); });
 }
 
 ObjLevel* ObjLevelManager::GetNextLevelData(int levelID) {

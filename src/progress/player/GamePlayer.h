@@ -13,7 +13,9 @@ class GamePlayer : public Singleton<GamePlayer> {
 public:
     void Init(const csproto::CSGamePlayer& playerInfo) { m_playerInfo = playerInfo; }
     /// Null until Init.
-    const csproto::CSGamePlayer* PlayerInfo() const { return m_playerInfo ? &*m_playerInfo : nullptr; }
+    const csproto::CSGamePlayer* PlayerInfo() const {
+        return m_playerInfo ? &*m_playerInfo : nullptr;
+    }
 
     /// A state of its own, not the one that is saved.
     ObjPlayer& State() { return m_state; }

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "frame/clock/CommonTimer.h"
-#include "frame/log/Debugger.h"
 #include "frame/clock/TimeHelper.h"
+#include "frame/log/Debugger.h"
 #include "progress/player/Saturating.h"
 #include "progress/save/SaveRecords.h"
 #include "tables/ExcelConstantHelper.h"
@@ -68,7 +68,8 @@ void ObjAdvertise::SetRewardAdRefreshTimer() {
     const int seconds = RemainTimeCanShowRewardAD();
     Debugger::Log("[pruv] 添加激励广告次数刷新计时器，当前剩余时间：{0}",
                   TimeHelper::TimeToShortString(seconds));
-    m_adRefreshTimer = CommonTimer::Start(static_cast<float>(seconds), {}, false, Action(this, &ObjAdvertise::OnMidnight));
+    m_adRefreshTimer = CommonTimer::Start(static_cast<float>(seconds), {}, false,
+                                          Action(this, &ObjAdvertise::OnMidnight));
 }
 
 void ObjAdvertise::RefreshRewardAdCount() {

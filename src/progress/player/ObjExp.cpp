@@ -25,7 +25,8 @@ void ObjExp::OnEnterGame() {
 }
 
 AddExpRes ObjExp::AddExp(int addExp) {
-    AddExpRes result{.m_fromLevel = m_expLevel, .m_fromExp = m_exp, .m_fromLevelNeedExp = m_needExp};
+    AddExpRes result{
+        .m_fromLevel = m_expLevel, .m_fromExp = m_exp, .m_fromLevelNeedExp = m_needExp};
     m_exp = SaturatedSum(m_exp, addExp);
     m_totalExp = SaturatedSum(m_totalExp, addExp);
     if (m_needExp > 0 && m_exp >= m_needExp) {

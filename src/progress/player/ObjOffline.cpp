@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/core/Math.h"
-#include "frame/log/Debugger.h"
 #include "frame/events/EventManager.h"
+#include "frame/log/Debugger.h"
 #include "progress/player/ObjPlayer.h"
 #include "progress/player/RequireChain.h"
 #include "progress/save/SaveRecords.h"

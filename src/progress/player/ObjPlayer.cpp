@@ -1,7 +1,7 @@
 #include "progress/player/ObjPlayer.h"
 
-#include "frame/log/Debugger.h"
 #include "frame/events/EventManager.h"
+#include "frame/log/Debugger.h"
 #include "progress/items/UpdateItemCountArgs.h"
 #include "progress/player/Saturating.h"
 #include "progress/save/SaveRecords.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/log/Debugger.h"
 #include "frame/clock/TimeHelper.h"
+#include "frame/log/Debugger.h"
 #include "progress/player/Saturating.h"
 #include "progress/save/SaveRecords.h"
 

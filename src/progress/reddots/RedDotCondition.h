@@ -37,7 +37,8 @@ struct RedDotCondition_SoldierShop final : RedDotCondition_Shop {
 
 struct RedDotCondition_MonsterShop final : RedDotCondition_Shop {
     RedDotCondition_MonsterShop()
-        : RedDotCondition_Shop({EShopType::Monster_N, EShopType::Monster_R, EShopType::Monster_SR}) {}
+        : RedDotCondition_Shop(
+              {EShopType::Monster_N, EShopType::Monster_R, EShopType::Monster_SR}) {}
 };
 
 /// One tab of a shop.

@@ -5,9 +5,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
-#include "frame/utilities/CommonHelper.h"
-#include "frame/log/Debugger.h"
 #include "frame/files/FileHelper.h"
+#include "frame/log/Debugger.h"
+#include "frame/utilities/CommonHelper.h"
 #include "progress/save/GameSaverConstant.h"
 #include "progress/save/SaveGamePlisk3.h"
 

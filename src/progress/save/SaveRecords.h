@@ -74,9 +74,7 @@ struct Storage_Bag {
     Storage_Bag() = default;
     explicit Storage_Bag(const ObjBag& bag);
 
-    template <class Fields> void Describe(Fields& fields) {
-        fields("m_items", m_items);
-    }
+    template <class Fields> void Describe(Fields& fields) { fields("m_items", m_items); }
 
     std::vector<Storage_ItemData> m_items;
 };
@@ -149,9 +147,7 @@ struct Storage_Offline {
     Storage_Offline() = default;
     explicit Storage_Offline(const ObjOffline& offline);
 
-    template <class Fields> void Describe(Fields& fields) {
-        fields("m_offlineID", m_offlineID);
-    }
+    template <class Fields> void Describe(Fields& fields) { fields("m_offlineID", m_offlineID); }
 
     int m_offlineID = 0;
 };
@@ -219,9 +215,7 @@ struct Storage_SkillManager {
     Storage_SkillManager() = default;
     explicit Storage_SkillManager(const ObjSkillManager& manager);
 
-    template <class Fields> void Describe(Fields& fields) {
-        fields("m_usingSkill", m_usingSkill);
-    }
+    template <class Fields> void Describe(Fields& fields) { fields("m_usingSkill", m_usingSkill); }
 
     int m_usingSkill = 0;
 };
@@ -257,9 +251,7 @@ struct Storage_RoleManager {
     Storage_RoleManager() = default;
     explicit Storage_RoleManager(const ObjRoleManager& manager);
 
-    template <class Fields> void Describe(Fields& fields) {
-        fields("m_usingRole", m_usingRole);
-    }
+    template <class Fields> void Describe(Fields& fields) { fields("m_usingRole", m_usingRole); }
 
     int m_usingRole = 0;
 };

@@ -33,7 +33,9 @@ public:
     bool IsUsing() const override;
     void UseItem() override;
 
-    ESoldierType SoldierType() const { return m_soldier ? m_soldier->SoldierType() : ESoldierType{}; }
+    ESoldierType SoldierType() const {
+        return m_soldier ? m_soldier->SoldierType() : ESoldierType{};
+    }
     /// The level that the player's type has.
     int SoldierLevel() const { return m_soldier ? m_soldier->CurLevel() : 0; }
     /// The level that it needs; the largest int when the model names no upgrade row.

@@ -21,7 +21,8 @@ struct MonsterMark {
 
 /// The monsters that are unlocked with the wins of these numbers, in the order of the shop.
 std::deque<MonsterMark> MonstersUnlockedBetween(std::int64_t firstWin, std::int64_t lastWin) {
-    const int startLevelID = ExcelConstantHelper::GetIntData(EExcelConstantID::MONSTER_UNLOCK_LEVEL);
+    const int startLevelID =
+        ExcelConstantHelper::GetIntData(EExcelConstantID::MONSTER_UNLOCK_LEVEL);
     std::deque<MonsterMark> marks;
     for (const UIShopItemData* entry :
          ShopDataHelper::GetShopItemsOfTypes({EShopType::Monster_N, EShopType::Monster_R})) {
@@ -59,10 +60,12 @@ void UILevelProgress::OnFirstRun() {
         return;
     }
     const std::vector<ObjLevel*> levels = campaign.FindLevelsInChapter(current->m_DATA->CHAPTER_ID);
-    const std::int64_t first = number - std::ranges::count_if(levels, [current](const ObjLevel* level) {
-        return level->LevelID() < current->LevelID();
-    });
-    std::deque<MonsterMark> monsters = MonstersUnlockedBetween(first, first + std::ssize(levels) - 1);
+    const std::int64_t first =
+        number - std::ranges::count_if(levels, [current](const ObjLevel* level) {
+            return level->LevelID() < current->LevelID();
+        });
+    std::deque<MonsterMark> monsters =
+        MonstersUnlockedBetween(first, first + std::ssize(levels) - 1);
 
     std::vector<UILevelProgressItemData> marks;
     for (const ObjLevel* level : levels) {
@@ -76,7 +79,8 @@ void UILevelProgress::OnFirstRun() {
 }
 
 void UILevelProgress::SetLevelName(std::int64_t number) {
-    CommonHelper::SetText(m_levelNameTx, "{0} {1}", TolvarTextLocalization::GetTranslageText("关卡"), number);
+    CommonHelper::SetText(m_levelNameTx, "{0} {1}",
+                          TolvarTextLocalization::GetTranslageText("关卡"), number);
 }
 
 void UILevelProgress::SpawnLevelItems(const std::vector<UILevelProgressItemData>& marks) {
@@ -89,7 +93,8 @@ void UILevelProgress::SpawnLevelItems(const std::vector<UILevelProgressItemData>
 }
 
 int UILevelProgress::CalculateUnlockLevelID(int chipCount, bool canUnlock, int startUnlockLevelID) {
-    const int wins = UIMonsterShopItemData::CalculateUnlockLevel(chipCount, startUnlockLevelID, canUnlock);
+    const int wins =
+        UIMonsterShopItemData::CalculateUnlockLevel(chipCount, startUnlockLevelID, canUnlock);
     if (wins == std::numeric_limits<int>::max()) {
         return 0;
     }

@@ -37,7 +37,8 @@ void UILevelProgressItem::SetData(const UILevelProgressItemData& data) {
     }
 }
 
-void UILevelProgressItem::SetObjectsActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+void UILevelProgressItem::SetObjectsActive(const std::vector<Ref<SceneObject>>& objects,
+                                           bool active) {
     for (const Ref<SceneObject>& object : objects) {
         CommonHelper::SetObjActive(object, active);
     }

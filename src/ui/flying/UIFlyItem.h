@@ -39,8 +39,8 @@ private:
     Ref<ParticleSystem> m_ps_expaned;
     Ref<TrailRenderer> m_tr;
     std::vector<FlightCurve> m_posCurves;  // each flight draws one
-    float m_posCenterOffset = 0.1f;  // the share of the way at which the control point sits
-    float m_posOffsetLength = 100;   // and how far to the left of it
+    float m_posCenterOffset = 0.1f;        // the share of the way at which the control point sits
+    float m_posOffsetLength = 100;         // and how far to the left of it
     float m_destroyTime = 1;
 
     Vec3 m_startPos;

@@ -42,30 +42,36 @@ bool UIFlyItemController::OnShowFlyItem(const EventPtr& evt) {
     return false;
 }
 
-void UIFlyItemController::ShowFlyItem(const ObjItem& item, const Vec3& start, EFlyItemFrom from, EFlyItemTarget target, const Action& finish) {
+void UIFlyItemController::ShowFlyItem(const ObjItem& item, const Vec3& start, EFlyItemFrom from,
+                                      EFlyItemTarget target, const Action& finish) {
     if (m_uiCam) {
         CreateFlyItem(item, OnCanvas(start, from), target, finish);
     }
 }
 
-void UIFlyItemController::ShowFlyManyItems(const ObjItem& item, const Vec3& start, EFlyItemFrom from, EFlyItemTarget target, const Action& finish) {
+void UIFlyItemController::ShowFlyManyItems(const ObjItem& item, const Vec3& start,
+                                           EFlyItemFrom from, EFlyItemTarget target,
+                                           const Action& finish) {
     if (m_uiCam) {
         StartRoutine(FlyMany(item, OnCanvas(start, from), target, finish));
     }
 }
 
 Vec3 UIFlyItemController::OnCanvas(const Vec3& point, EFlyItemFrom from) const {
-    return from == EFlyItemFrom::UI ? point : CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCam, point);
+    return from == EFlyItemFrom::UI ? point
+                                    : CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCam, point);
 }
 
-Routine UIFlyItemController::FlyMany(ObjItem item, Vec3 start, EFlyItemTarget target, Action finish) {
+Routine UIFlyItemController::FlyMany(ObjItem item, Vec3 start, EFlyItemTarget target,
+                                     Action finish) {
     for (int i = 0; i < m_maxFlyItemsCount; ++i) {
         CreateFlyItem(item, start, target, i == m_maxFlyItemsCount - 1 ? finish : Action());
         co_await WaitSeconds(m_flyItemsInterval);
     }
 }
 
-void UIFlyItemController::CreateFlyItem(const ObjItem& item, const Vec3& start, EFlyItemTarget target, const Action& finish) {
+void UIFlyItemController::CreateFlyItem(const ObjItem& item, const Vec3& start,
+                                        EFlyItemTarget target, const Action& finish) {
     const Ref<UIFlyTarget> goal = m_flyTargetTypes[target];
     if (!goal) {
         return;
@@ -79,7 +85,8 @@ void UIFlyItemController::CreateFlyItem(const ObjItem& item, const Vec3& start, 
         }
         finish();
     });
-    Instantiate(m_flyItemPrefab, &m_flyItemParent->Object())->Init(item, start, goal->m_target->Position(), arrive);
+    Instantiate(m_flyItemPrefab, &m_flyItemParent->Object())
+        ->Init(item, start, goal->m_target->Position(), arrive);
 }
 
 }  // namespace dralm

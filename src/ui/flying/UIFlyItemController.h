@@ -19,11 +19,14 @@ public:
     void AddFlyTarget(Ref<UIFlyTarget> target) { m_flyTargetTypes[target->m_targetType] = target; }
     bool OnShowFlyItem(const EventPtr& evt);
 
-    void ShowFlyItem(const ObjItem& item, const Vec3& start, EFlyItemFrom from, EFlyItemTarget target, const Action& finish);
+    void ShowFlyItem(const ObjItem& item, const Vec3& start, EFlyItemFrom from,
+                     EFlyItemTarget target, const Action& finish);
     /// The last picture carries the finish action.
-    void ShowFlyManyItems(const ObjItem& item, const Vec3& start, EFlyItemFrom from, EFlyItemTarget target, const Action& finish);
+    void ShowFlyManyItems(const ObjItem& item, const Vec3& start, EFlyItemFrom from,
+                          EFlyItemTarget target, const Action& finish);
     /// The start is a point of the canvases.
-    void CreateFlyItem(const ObjItem& item, const Vec3& start, EFlyItemTarget target, const Action& finish);
+    void CreateFlyItem(const ObjItem& item, const Vec3& start, EFlyItemTarget target,
+                       const Action& finish);
 
 private:
     void OnCreate() override;

@@ -36,7 +36,8 @@ void UIFlyTipsManager::CreateTips(Ref<Transform> target, const std::string& text
         return;
     }
     const Ref<UIFlyTips> tip = Instantiate(m_prefab, &m_root->Object());
-    tip->GetTransform().SetPosition(CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCamera, target->Position(), m_tipsOffset));
+    tip->GetTransform().SetPosition(
+        CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCamera, target->Position(), m_tipsOffset));
     tip->SetText(text);
     DestroyAfter(&tip->Object(), m_destroyTime);
 }

@@ -28,7 +28,8 @@ void UIGameHUD::OnFirstRun() {
 }
 
 void UIGameHUD::SetLevelData() {
-    if (const LEVEL_DATA* level = DICT_LEVEL::Para().Find(Player().m_levelMgr.LastSelectLevelID())) {
+    if (const LEVEL_DATA* level =
+            DICT_LEVEL::Para().Find(Player().m_levelMgr.LastSelectLevelID())) {
         TextHelper::SetFormat(m_levelNameTx, "关卡{0}", {level->LEVEL});
     }
 }

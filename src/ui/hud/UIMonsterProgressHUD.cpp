@@ -34,7 +34,8 @@ void UIMonsterProgressHUD::OnCreate() {
         return;
     }
     GameController::Instance()->OnClickStart.Add(this, &UIMonsterProgressHUD::OnGameStart);
-    DralmGameControl::Instance()->OnSoldierCreated.Add(this, &UIMonsterProgressHUD::OnSoldierCreated);
+    DralmGameControl::Instance()->OnSoldierCreated.Add(this,
+                                                       &UIMonsterProgressHUD::OnSoldierCreated);
     Monsters()->m_onMonsterCreate.Add(this, &UIMonsterProgressHUD::OnMonsterCreated);
     Monsters()->m_onMonsterDeath.Add(this, &UIMonsterProgressHUD::OnMonsterDeath);
     if (m_button) {
@@ -51,7 +52,8 @@ void UIMonsterProgressHUD::OnGameStart() {
     }
     IconHelper::LoadSprite(m_monsterIcon, id);
     m_progressSlider->SetValue(0);
-    m_progressSlider->SetMaxValue(static_cast<float>(Monsters()->GetNeedSoliderCount(EAlignment::Blue)));
+    m_progressSlider->SetMaxValue(
+        static_cast<float>(Monsters()->GetNeedSoliderCount(EAlignment::Blue)));
     if (m_bInitShow) {
         Show();
     } else {

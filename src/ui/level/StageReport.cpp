@@ -7,7 +7,8 @@
 namespace dralm {
 
 void ReportCurrentStage(const char* type) {
-    const std::string label = Format(BrenvikEvent::Level, Player().m_levelMgr.CompletedLevelCount() + 1LL);
+    const std::string label =
+        Format(BrenvikEvent::Level, Player().m_levelMgr.CompletedLevelCount() + 1LL);
     BrenvikInterface::BrenvikEvent(BrenvikEvent::Stage, type, label);
 }
 

@@ -17,7 +17,8 @@ void UIGameController::Describe(Fields& fields) {
 }
 
 void UIGameController::OnCreate() {
-    for (const Ref<SceneObject>& window : {m_uiPrepare, m_uiPlaying, m_uiGameWin, m_uiGameLose, m_uiOffline, m_uiUnlockMonster, m_uiUnlockSoldier}) {
+    for (const Ref<SceneObject>& window : {m_uiPrepare, m_uiPlaying, m_uiGameWin, m_uiGameLose,
+                                           m_uiOffline, m_uiUnlockMonster, m_uiUnlockSoldier}) {
         CommonHelper::SetObjActive(window, true);
     }
 }

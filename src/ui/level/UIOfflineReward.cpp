@@ -24,7 +24,8 @@ EventMap UIOfflineReward::GetUIEventMap() {
 }
 
 void UIOfflineReward::OnStarted() {
-    CommonHelper::SetText(m_offlineRewardMultiTx, ExcelConstantHelper::GetIntData(EExcelConstantID::GAME_OFFLINE_MULTIPLE));
+    CommonHelper::SetText(m_offlineRewardMultiTx,
+                          ExcelConstantHelper::GetIntData(EExcelConstantID::GAME_OFFLINE_MULTIPLE));
     if (m_adBtn) {
         m_adBtn->onClick.Add(this, &UIOfflineReward::OnClick_AdReward);
     }

@@ -25,7 +25,9 @@ void UIRebornCountDown::OnStarted() {
 }
 
 Ref<Character> UIRebornCountDown::Hero() const {
-    return m_alignment == EAlignment::Neutral ? nullptr : DralmGameControl::Instance()->GetCharacter(m_alignment);
+    return m_alignment == EAlignment::Neutral
+               ? nullptr
+               : DralmGameControl::Instance()->GetCharacter(m_alignment);
 }
 
 void UIRebornCountDown::OnCharacterDeath(Ref<Character> character) {
@@ -52,7 +54,8 @@ void UIRebornCountDown::OnFrame() {
     if (m_timer <= 0) {
         m_showing = false;
         m_timer = 0;
-        BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Inter, BrenvikEvent::ClaimRevive);
+        BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Inter,
+                                       BrenvikEvent::ClaimRevive);
         BrenvikInterface::ShowInterstitial({this, [this] { Hide(); }}, BrenvikEvent::ClaimRevive);
     }
 }

@@ -36,7 +36,8 @@ bool UIGameLose::OnGameLose(const EventPtr&) {
 
 void UIGameLose::OnShowed(const EventPtr&) {
     CommonHelper::SetObjActive(m_restartBtn, false);
-    m_uiRewardGold->Init(GameController::Instance()->m_gameData->m_gameReward.value_or(ObjItem()).Count());
+    m_uiRewardGold->Init(
+        GameController::Instance()->m_gameData->m_gameReward.value_or(ObjItem()).Count());
     FlyReward(EFlyItemTarget::GameLoseGold);
     StartRoutine(DelayShowRestart());
 }

@@ -26,7 +26,9 @@ void UIOutcomeWindow::ShowAfter(float seconds) {
 void UIOutcomeWindow::FlyReward(EFlyItemTarget target) {
     Canvas::UpdateLayout();  // the window may have been shown in this very frame
     // An empty item leaves the flying picture as its template has it.
-    RaiseEvent<ShowFlyItemEvent>(ObjItem(), m_uiRewardGold->m_icon->GetTransform().Position(), EFlyItemFrom::UI, target, true, Action(this, &UIOutcomeWindow::SetNewGoldItemValue));
+    RaiseEvent<ShowFlyItemEvent>(ObjItem(), m_uiRewardGold->m_icon->GetTransform().Position(),
+                                 EFlyItemFrom::UI, target, true,
+                                 Action(this, &UIOutcomeWindow::SetNewGoldItemValue));
 }
 
 void UIOutcomeWindow::SetNewGoldItemValue() {

@@ -11,7 +11,9 @@ class PopoutButton : public UIBase {
 public:
     void Describe(Fields& fields) override;
 
-    virtual EventPtr ClickEventArgs() const { return std::make_shared<ShowPopoutArgs>(m_popoutType); }
+    virtual EventPtr ClickEventArgs() const {
+        return std::make_shared<ShowPopoutArgs>(m_popoutType);
+    }
     virtual void OnClicked_Button();
 
 protected:

@@ -30,7 +30,7 @@ private:
     Ref<Rect> m_popupDepth0;
     Ref<Rect> m_popupDepth1;
 
-    Ref<PopoutBase> m_level1Popout;               // the one of the queued kind
+    Ref<PopoutBase> m_level1Popout;                // the one of the queued kind
     std::vector<Ref<PopoutBase>> m_level2Popouts;  // those of the stacking kind
     std::shared_ptr<ShowPopoutArgs> m_level1Data;  // null while the queued kind's slot is free
     std::deque<EventPtr> m_popoutQueue;

@@ -26,7 +26,8 @@ void PopoutResources::OnCreate() {
 const PopoutResData* PopoutResources::GetPopoutResData(EPopoutType type) const {
     const auto found = m_popoutTypes.find(type);
     if (found == m_popoutTypes.end()) {
-        Debugger::LogError("[vrom]没有找到弹框资源,请检查GetPopoutResData()方法,弹框类型:{0}", type);
+        Debugger::LogError("[vrom]没有找到弹框资源,请检查GetPopoutResData()方法,弹框类型:{0}",
+                           type);
         return nullptr;
     }
     return &found->second;

@@ -23,7 +23,8 @@ void UIUnlockProgress::SetIcon(const std::shared_ptr<IconExcelData>& icon) {
     }
 }
 
-void UIUnlockProgress::SetData(float preValue, float targetValue, float maxValue, Action onFinished) {
+void UIUnlockProgress::SetData(float preValue, float targetValue, float maxValue,
+                               Action onFinished) {
     m_curValue = preValue;
     m_targetValue = targetValue;
     m_maxValue = maxValue;

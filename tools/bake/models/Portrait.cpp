@@ -51,7 +51,8 @@ std::vector<Corner> Project(const Mesh& mesh) {
         corners.push_back({view * vertex.position * Vec3(1, -1, 1), paint * lit});
         extent.Include(corners.back().place);
     }
-    const float scale = (Side - 2 * (OuterLine + Samples)) / std::max(extent.Size().x, extent.Size().y);
+    const float scale =
+        (Side - 2 * (OuterLine + Samples)) / std::max(extent.Size().x, extent.Size().y);
     for (Corner& corner : corners) {
         corner.place = (corner.place - (extent.min + extent.max) / 2.0f) * scale + Side / 2.0f;
     }
@@ -63,7 +64,8 @@ public:
     explicit Portrait(const Mesh& mesh) {
         const std::vector<Corner> corners = Project(mesh);
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            Fill(corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]);
+            Fill(corners[mesh.indices[i]], corners[mesh.indices[i + 1]],
+                 corners[mesh.indices[i + 2]]);
         }
         Outline();
     }
@@ -108,9 +110,10 @@ private:
         for (int y = CeilToInt(least.y); y <= most.y; ++y) {
             for (int x = CeilToInt(least.x); x <= most.x; ++x) {
                 const Vec2 point(x, y);
-                const Vec3 share = Vec3(DoubleArea(point, b.place, c.place),
-                                        DoubleArea(a.place, point, c.place),
-                                        DoubleArea(a.place, b.place, point)) / area;
+                const Vec3 share =
+                    Vec3(DoubleArea(point, b.place, c.place), DoubleArea(a.place, point, c.place),
+                         DoubleArea(a.place, b.place, point)) /
+                    area;
                 const float depth = glm::dot(share, Vec3(a.place.z, b.place.z, c.place.z));
                 Sample& sample = m_samples[Index(x, y)];
                 if (std::min({share.x, share.y, share.z}) >= -1e-5f && depth < sample.depth) {

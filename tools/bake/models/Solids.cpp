@@ -168,7 +168,8 @@ public:
                 const float reach = corner + random.Range(-wobble, wobble);
                 for (std::size_t level = 0; level < profile.size(); ++level) {
                     const Vec2 point = base + (rim[i] - core[i]) * (reach + profile[level].x);
-                    rings[profile.size() - 1 - level].emplace_back(point.x, profile[level].y, point.y);
+                    rings[profile.size() - 1 - level].emplace_back(point.x, profile[level].y,
+                                                                   point.y);
                 }
             }
         }
@@ -259,7 +260,8 @@ private:
     }
 
     Solid Turn(const Profile& profile) const {
-        const int sides = std::max(m_coarse && Sides(8) <= 8 ? std::min(Sides(8), CoarseSides) : Sides(8), 3);
+        const int sides =
+            std::max(m_coarse && Sides(8) <= 8 ? std::min(Sides(8), CoarseSides) : Sides(8), 3);
         std::vector<Ring> rings;
         for (const Vec2& level : profile) {
             Ring& ring = rings.emplace_back();

@@ -7,7 +7,8 @@
 
 namespace dralm::bake {
 
-/// The skin of one solid: convex faces over shared points. Seen from outside, a face runs clockwise.
+/// The skin of one solid: convex faces over shared points. Seen from outside, a face runs
+/// clockwise.
 class Surface {
 public:
     using Ring = std::vector<Vec3>;

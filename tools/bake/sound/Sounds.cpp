@@ -138,7 +138,8 @@ AudioClip ToClip(const std::vector<Samples>& channels, const Recipe& recipe) {
     clip.pitchSpread = recipe.pitchSpread;
     for (std::size_t i = 0; i < channels[0].size(); ++i) {
         for (const Samples& channel : channels) {
-            clip.samples.push_back(static_cast<std::int16_t>(std::lrint(channel[i] * gain * 32767)));
+            clip.samples.push_back(
+                static_cast<std::int16_t>(std::lrint(channel[i] * gain * 32767)));
         }
     }
     return clip;
@@ -180,7 +181,9 @@ void WriteSounds(Bake& bake) {
         }
         const DataNode node = source.Yaml();
         BlameOn(node, [&] {
-            const auto make = [&] { return Synthesize(ReadAs<Recipe>(node), instruments).Encode(); };
+            const auto make = [&] {
+                return Synthesize(ReadAs<Recipe>(node), instruments).Encode();
+            };
             bake.Write(source.path + std::string(AudioClip::Extension),
                        bake.Cached(shared + source.Read(), make));
         });

@@ -7,7 +7,8 @@
 
 namespace dralm {
 
-/// Keeps the graphics card's copy of each mesh or texture, so that those need no context themselves.
+/// Keeps the graphics card's copy of each mesh or texture, so that those need no context
+/// themselves.
 template <class Copy> class GpuCache {
 public:
     /// `make` gives a unique_ptr to a new copy when there is none of that version.
