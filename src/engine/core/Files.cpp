@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -64,6 +65,9 @@ std::optional<std::string> Read(const std::string& path) {
         return std::nullopt;
     }
     std::string bytes;
+    if (struct stat status{}; fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.reserve(status.st_size);
+    }
     char buffer[1 << 16];
     while (const ssize_t count = read(file.Number(), buffer, sizeof buffer)) {
         if (count > 0) {
