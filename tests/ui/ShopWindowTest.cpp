@@ -43,8 +43,8 @@ std::string StaffGlow(const SceneObject& mage) {
 
 TEST_F(ShopWindowTest, WhatIsUnlockedAndChosenFightsInTheNextBattleAndAfterARestart) {
     UnlockSoldiers();
-    UpgradeTo(Player().m_soldierMgr.m_infantry, 25);
-    UpgradeTo(Player().m_soldierMgr.m_magician, 25);
+    UpgradeTo(Player().m_soldierMgr.m_infantry, 15);
+    UpgradeTo(Player().m_soldierMgr.m_magician, 15);
     Player().AddItem(EItemId::MonsterChips, 1000);
     Reach(7);
 
@@ -85,7 +85,7 @@ TEST_F(ShopWindowTest, WhatIsUnlockedAndChosenFightsInTheNextBattleAndAfterARest
 }
 
 TEST_F(ShopWindowTest, AModelIsOnlyPreviewedUntilItsLevelIsReachedAndAVideoWatched) {
-    Player().AddItem(EItemId::Gold, 450);
+    Player().AddItem(EItemId::Gold, 1130);
     Reach(1);
     EXPECT_FALSE(Shown("Monster Shop Button"));
     EXPECT_FALSE(Shown("Soldier Shop Button/RedDot"));
@@ -94,13 +94,13 @@ TEST_F(ShopWindowTest, AModelIsOnlyPreviewedUntilItsLevelIsReachedAndAVideoWatch
     Click(Entry(Spearman));
     EXPECT_EQ(PreviewName(EModelShowRoom::Soldier_Shop), "BlueSpearman");
     EXPECT_EQ(TextOf("Stats/Speed"), "4.8");
-    EXPECT_EQ(TextOf(Entry(Spearman, "Condition")), "Lv.7");
+    EXPECT_EQ(TextOf(Entry(Spearman, "Condition")), "Lv.5");
     EXPECT_FALSE(Shown(Entry(Spearman, "Unlock")));
     EXPECT_TRUE(Shown(Entry(Footman, "In Use")));
     Click("Close");
     EXPECT_FALSE(Preview(EModelShowRoom::Soldier_Shop));
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         Click("Infantry Card/Gold Upgrade");
     }
     EXPECT_TRUE(Shown("Soldier Shop Button/RedDot"));
@@ -148,7 +148,7 @@ TEST_F(ShopWindowTest, TheMageCastsTheSelectedSkillAlsoWhenTheShopOpensAgain) {
 
 TEST_F(ShopWindowTest, ASkillWhoseVideoOutlastsTheShopIsCastInThisBattle) {
     UnlockSoldiers();
-    UpgradeTo(Player().m_soldierMgr.m_magician, 25);
+    UpgradeTo(Player().m_soldierMgr.m_magician, 15);
     Reach(7);
     host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
     Click("Soldier Shop Button");

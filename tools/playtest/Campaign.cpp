@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -5,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "playtest/Commands.h"
 #include "progress/player/ObjPlayer.h"
+#include "progress/shop/ShopDataHelper.h"
 
 namespace dralm::playtest {
 namespace {
@@ -19,12 +22,33 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void Print(const Attempt& attempt) {
+std::array<const ObjSoldier*, 3> SoldierTypes() {
+    const ObjSoldierManager& types = Player().m_soldierMgr;
+    return {&types.m_infantry, &types.m_archer, &types.m_magician};
+}
+
+int CountUpgradeSteps() {
+    int steps = 0;
+    for (const ObjSoldier* type : SoldierTypes()) {
+        steps += type->CurLevel();
+    }
+    return steps;
+}
+
+/// The models, skills and monsters that play has earned. Heroes and SR monsters do not depend on it.
+int CountUnlocks() {
+    using enum EShopType;
+    const auto entries = ShopDataHelper::GetShopItemsOfTypes(
+        {Soldier_Infantry, Soldier_Archer, Soldier_Mage, Skill, Monster_N, Monster_R});
+    return static_cast<int>(std::ranges::count_if(entries, &UIShopItemData::IsUnlocked));
+}
+
+void Print(const Attempt& attempt, int unlocks) {
     std::printf(R"({"level": %d, "won": %s, "seconds": %.1f, "gold": %.0f, "peak_soldiers": %d, )"
-                R"("rss_mb": %.1f})"
+                R"("steps": %d, "unlocks": %d, "rss_mb": %.1f})"
                 "\n",
                 attempt.level, attempt.won ? "true" : "false", attempt.seconds,
-                Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, ResidentMegabytes());
+                Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, CountUpgradeSteps(), unlocks, ResidentMegabytes());
     std::fflush(stdout);
 }
 
@@ -45,8 +69,9 @@ int Campaign(const SessionOptions& sessionOptions, const CampaignOptions& option
     player.EnterOpenLevel();
     for (int wins = 0, losses = 0; !session.HasFailed();) {
         player.Prepare();
+        const int unlocks = CountUnlocks();
         const Attempt attempt = player.Fight(draw);
-        Print(attempt);
+        Print(attempt, unlocks);
         wins += attempt.won ? 1 : 0;
         losses = attempt.won ? 0 : losses + 1;
         if (wins == options.levels || options.player == PlayerKind::idle ||
