@@ -181,13 +181,13 @@ TEST_F(LevelRoadTest, WithAllTypesUnlockedTheBarCountsChipsAndTheStripMarksTheMo
             marked.push_back(mark->SiblingIndex() + 1);
         }
     }
-    EXPECT_THAT(marked, ElementsAre(5, 9)) << "30 and 70 chips, at 15, 15 and then 10 a win";
+    EXPECT_THAT(marked, ElementsAre(5)) << "30 chips at 15 a win; 100 take until the next chapter";
     EXPECT_TRUE(Shown("Marks").Child(6).FindDescendant("Current")->IsActive());
 
     Win();
-    EXPECT_EQ(TextOf("Percent"), "25%");
+    EXPECT_EQ(TextOf("Percent"), "14%");
     Await("NextLevel");
-    EXPECT_EQ(TextOf("Percent"), "50%");
+    EXPECT_EQ(TextOf("Percent"), "28%");
 }
 
 TEST_F(LevelRoadTest, TheUnlockWalkGoesRoundTheCampaignAndEndsWithoutChips) {

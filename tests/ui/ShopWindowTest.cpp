@@ -244,7 +244,7 @@ TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
     Click("Infantry Card/Gold Upgrade");
     Click("Infantry Card/Gold Upgrade");
     RunSeconds(2);
-    EXPECT_EQ(TextOf("Gold/Count"), "50");
+    EXPECT_EQ(TextOf("Gold/Count"), "20");
     EXPECT_EQ(TextOf("Infantry Card/Level"), "Lv.2");
     EXPECT_EQ(CountLogged("BuBing_1"), 1);
     EXPECT_FALSE(Shown("Infantry Card/Video Upgrade")) << "not before the first win";
@@ -264,7 +264,7 @@ TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
 TEST_F(ShopWindowTest, TheCardsGrantOneVideoBetweenThemAndNoneAtTheTop) {
     UnlockSoldiers();
     ObjSoldierManager& soldiers = Player().m_soldierMgr;
-    UpgradeTo(soldiers.m_magician, 24);
+    UpgradeTo(soldiers.m_magician, 14);
     Reach(3);
     host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
 
