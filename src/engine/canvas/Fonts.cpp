@@ -9,9 +9,17 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/Owned.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
+
+#ifdef __SANITIZE_ADDRESS__
+/// fontconfig links its memory by offsets, so what it holds during a leak check looks lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+#endif
 
 namespace dralm::Fonts {
 namespace {
@@ -19,10 +27,6 @@ namespace {
 constexpr const char* SimplifiedFamily = "Noto Sans CJK SC";
 constexpr const char* TraditionalFamily = "Noto Sans CJK TC";
 constexpr float Subpixels = 64;  // FreeType's unit
-
-template <class Handle, auto Release>
-using Owned = std::unique_ptr<std::remove_pointer_t<Handle>,
-                              std::integral_constant<decltype(Release), Release>>;
 
 struct Glyph {
     FT_Face face = nullptr;
@@ -61,12 +65,12 @@ public:
 private:
     FT_Face Open(const std::string& family) const {
         const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
-        const Owned<FcPattern*, FcPatternDestroy> wanted(FcPatternCreate());
+        const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
         FcPatternAddString(wanted.get(), FC_FAMILY, name);
         FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_EXTRABOLD);
         FcDefaultSubstitute(wanted.get());
         FcResult result = FcResultNoMatch;
-        const Owned<FcPattern*, FcPatternDestroy> match(
+        const Owned<FcPattern, FcPatternDestroy> match(
             FcFontMatch(m_config.get(), wanted.get(), &result));
 
         // The best match may be of any family, and one file may hold several faces.
@@ -84,15 +88,15 @@ private:
         return face;
     }
 
-    Owned<FcConfig*, FcConfigDestroy> m_config;
-    Owned<FT_Library, FT_Done_FreeType> m_library;
-    std::map<std::string, Owned<FT_Face, FT_Done_Face>> m_faces;
+    Owned<FcConfig, FcConfigDestroy> m_config;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> m_library;
+    std::map<std::string, Owned<FT_FaceRec, FT_Done_Face>> m_faces;
 };
 
 PerRun<Faces> g_faces;
 
 /// Null when the font cannot draw it. The size and the outline are in subpixels.
-Owned<FT_Glyph, FT_Done_Glyph> Rasterise(Glyph glyph, int size, int outline) {
+Owned<FT_GlyphRec, FT_Done_Glyph> Rasterise(Glyph glyph, int size, int outline) {
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(glyph.face, 0, size, 72, 72) != 0 ||
         FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
@@ -106,7 +110,7 @@ Owned<FT_Glyph, FT_Done_Glyph> Rasterise(Glyph glyph, int size, int outline) {
         FT_Stroker_Done(stroker);
     }
     const bool drawn = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
-    Owned<FT_Glyph, FT_Done_Glyph> owned(shape);
+    Owned<FT_GlyphRec, FT_Done_Glyph> owned(shape);
     return drawn ? std::move(owned) : nullptr;
 }
 
