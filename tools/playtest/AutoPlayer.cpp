@@ -43,6 +43,7 @@ void AutoPlayer::Prepare() {
         while (UpgradeCheapest("Gold Upgrade")) {
         }
         UpgradeCheapest("Video Upgrade");
+        WaitFor("Start");  // until the video is over, since its step may open something in the shop
     }
     if (m_kind != PlayerKind::idle) {
         VisitShop("Soldier Shop Button", {Soldier_Infantry, Soldier_Archer, Soldier_Mage, Skill});
