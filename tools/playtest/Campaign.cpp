@@ -35,7 +35,8 @@ int CountUpgradeSteps() {
     return steps;
 }
 
-/// The models, skills and monsters that play has earned. Heroes and SR monsters do not depend on it.
+/// The models, skills and monsters that play has earned. Heroes and SR monsters do not depend on
+/// it.
 int CountUnlocks() {
     using enum EShopType;
     const auto entries = ShopDataHelper::GetShopItemsOfTypes(
@@ -48,7 +49,8 @@ void Print(const Attempt& attempt, int unlocks) {
                 R"("steps": %d, "unlocks": %d, "rss_mb": %.1f})"
                 "\n",
                 attempt.level, attempt.won ? "true" : "false", attempt.seconds,
-                Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, CountUpgradeSteps(), unlocks, ResidentMegabytes());
+                Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, CountUpgradeSteps(),
+                unlocks, ResidentMegabytes());
     std::fflush(stdout);
 }
 
