@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/navigation/Navigation.h"
 #include "playtest/HeroPilot.h"
+#include "playtest/NovicePilot.h"
 #include "progress/player/ObjPlayer.h"
 #include "support/BattleTest.h"
 #include "tables/Tables.h"
@@ -26,15 +27,20 @@ protected:
         bool operator==(const Outcome&) const = default;
     };
 
-    Outcome Play(int level, bool steer) {
+    enum class Steering { None, Pilot, Novice };
+
+    Outcome Play(int level, Steering steering) {
         LoadLevel(level);
         Outcome outcome;
         Hub().OnSoldierCreated.Add([&](EAlignment) { ++outcome.soldiers; });
         Begin();
         playtest::HeroPilot pilot;
+        playtest::NovicePilot novice(options.seed);
         for (; !Hub().IsGameOver() && outcome.frames < 300 / FrameTime; ++outcome.frames) {
-            if (steer) {
+            if (steering == Steering::Pilot) {
                 pilot.Step();
+            } else if (steering == Steering::Novice) {
+                novice.Step();
             }
             RunFrames();
         }
@@ -121,7 +127,7 @@ TEST_F(CampaignLevelsTest, TheAutomaticPlayerWinsTheFirstLevelTheSameWayForTheSa
         options.seed = seed;
         options.environment.dataFolder = Format("{0}/run{1}", TempFolder(), ++run);
         Restart();
-        return Play(1, true);
+        return Play(1, Steering::Pilot);
     };
     const Outcome first = play(1);
     const Outcome other = play(2);
@@ -132,10 +138,14 @@ TEST_F(CampaignLevelsTest, TheAutomaticPlayerWinsTheFirstLevelTheSameWayForTheSa
 }
 
 TEST_F(CampaignLevelsTest, AnIdlePlayerLoses) {
-    EXPECT_FALSE(Play(1, false).won);
+    EXPECT_FALSE(Play(1, Steering::None).won);
     UnlockSoldiers();
-    EXPECT_FALSE(Play(15, false).won);
-    EXPECT_FALSE(Play(30, false).won);
+    EXPECT_FALSE(Play(15, Steering::None).won);
+    EXPECT_FALSE(Play(30, Steering::None).won);
+}
+
+TEST_F(CampaignLevelsTest, ANewcomerWinsTheFirstLevelWithTheMouse) {
+    EXPECT_TRUE(Play(1, Steering::Novice).won);
 }
 
 }  // namespace

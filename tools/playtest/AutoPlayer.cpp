@@ -15,6 +15,7 @@ namespace {
 
 constexpr double LongestBattle = 900;
 constexpr int FramesBetweenGlances = 30;
+constexpr int FirstLevelWithShopping = 3;  // for a newcomer
 
 bool HasOffer(EShopType type) {
     return std::ranges::any_of(ShopDataHelper::GetShopItems(type), [](const UIShopItemData* entry) {
@@ -39,6 +40,13 @@ void AutoPlayer::EnterOpenLevel() {
 void AutoPlayer::Prepare() {
     using enum EShopType;
     WaitFor("Start");
+    if (m_kind == PlayerKind::novice) {
+        if (GameController::Instance()->m_gameData->m_levelExcel->LEVEL < FirstLevelWithShopping) {
+            return;
+        }
+        while (UpgradeCheapest("Gold Upgrade")) {
+        }
+    }
     if (m_kind == PlayerKind::good) {
         while (UpgradeCheapest("Gold Upgrade")) {
         }
@@ -115,20 +123,33 @@ Attempt AutoPlayer::Fight(const Callback<void(double)>& watch) {
             return hub.IsGameOver();
         }
         if (Time::FrameCount() % FramesBetweenGlances == 0 && Hand::CanPress("Summon")) {
-            m_pilot.Release();
+            ReleasePilot();
             m_hand.TryPress("Summon");
         }
-        m_pilot.Step();
+        StepPilot();
         return hub.IsGameOver();
     };
     m_session.RunUntil(Format("the end of level {0}", attempt.level), step, LongestBattle);
-    m_pilot.Release();
+    ReleasePilot();
     attempt.won = outcome->m_isGameWin;
     return attempt;
 }
 
+void AutoPlayer::StepPilot() {
+    if (m_kind == PlayerKind::novice) {
+        m_novice.Step();
+    } else {
+        m_pilot.Step();
+    }
+}
+
+void AutoPlayer::ReleasePilot() {
+    m_pilot.Release();
+    m_novice.Release();
+}
+
 void AutoPlayer::GoOn(const Attempt& attempt) {
-    if (attempt.won) {
+    if (attempt.won && m_kind != PlayerKind::novice) {
         WaitFor("NextLevel");
         beforePress.Raise("DoubleReward");
         m_hand.TryPress("DoubleReward");

@@ -2,6 +2,7 @@
 
 #include "playtest/Hand.h"
 #include "playtest/HeroPilot.h"
+#include "playtest/NovicePilot.h"
 #include "progress/shop/UIShopItemData.h"
 
 namespace dralm::playtest {
@@ -9,6 +10,7 @@ namespace dralm::playtest {
 DRALM_ENUM(PlayerKind,
            good,    // upgrades, unlocks, doubles its rewards and calls its monster
            frugal,  // the same, but never upgrades
+           novice,  // steers roughly, takes no videos and buys nothing before the third level
            idle);   // only presses start
 
 struct Attempt {
@@ -23,7 +25,7 @@ struct Attempt {
 class AutoPlayer {
 public:
     AutoPlayer(Session& session, PlayerKind kind)
-        : m_session(session), m_hand(session), m_kind(kind) {}
+        : m_session(session), m_hand(session), m_novice(session.Seed()), m_kind(kind) {}
 
     /// From the home screen to the prepare window of the level that is next.
     void EnterOpenLevel();
@@ -47,10 +49,13 @@ private:
     void UnlockHero();
     /// Presses that button on the cheapest card that offers it. False when nothing came of it yet.
     bool UpgradeCheapest(const std::string& button);
+    void StepPilot();
+    void ReleasePilot();
 
     Session& m_session;
     Hand m_hand;
     HeroPilot m_pilot;
+    NovicePilot m_novice;
     PlayerKind m_kind;
 };
 

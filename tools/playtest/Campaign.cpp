@@ -13,6 +13,7 @@ namespace dralm::playtest {
 namespace {
 
 constexpr int FrugalPatience = 5;  // losses in a row
+constexpr int NovicePatience = 10;
 constexpr int GoodPatience = 20;
 
 double ResidentMegabytes() {
@@ -77,7 +78,8 @@ int Campaign(const SessionOptions& sessionOptions, const CampaignOptions& option
         wins += attempt.won ? 1 : 0;
         losses = attempt.won ? 0 : losses + 1;
         if (wins == options.levels || options.player == PlayerKind::idle ||
-            (options.player == PlayerKind::frugal && losses == FrugalPatience)) {
+            (options.player == PlayerKind::frugal && losses == FrugalPatience) ||
+            (options.player == PlayerKind::novice && losses == NovicePatience)) {
             break;
         }
         if (losses == GoodPatience) {

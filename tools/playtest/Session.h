@@ -45,6 +45,7 @@ public:
     void RunUntil(const std::string& what, const Callback<bool()>& condition, double seconds = 30);
     void SaveScreenshot(const std::string& file);
 
+    std::uint64_t Seed() const { return m_options.seed; }
     bool HasFailed() const { return m_failed; }
     /// Quits the game, which saves. The exit status: 1 when an error was logged, else 0.
     int Finish();

@@ -70,7 +70,7 @@ int main(int count, char** arguments) {
             "--player",
             [&](const std::string& name) { campaign.player = *ParseEnum<PlayerKind>(name); },
             "Who plays")
-        ->check(CLI::IsMember({"good", "frugal", "idle"}));
+        ->check(CLI::IsMember({"good", "frugal", "novice", "idle"}));
     campaignCommand.add_flag("--draw", campaign.draw, "Also draws a frame every two seconds");
     campaignCommand.callback([&] { status = Campaign(session, campaign); });
 
