@@ -1,5 +1,7 @@
 #include "playtest/AutoPlayer.h"
 
+#include "battle/buildings/BuildingController.h"
+#include "battle/buildings/BuildingManager.h"
 #include "battle/heroes/Character.h"
 #include "battle/hub/DralmGameControl.h"
 #include "battle/level/GameController.h"
@@ -132,6 +134,8 @@ Attempt AutoPlayer::Fight(const Callback<void(double)>& watch) {
     m_session.RunUntil(Format("the end of level {0}", attempt.level), step, LongestBattle);
     ReleasePilot();
     attempt.won = outcome->m_isGameWin;
+    const Ref<BuildingManager> blue = hub.m_buildingCtrl->GetBuildingManager(EAlignment::Blue);
+    attempt.blueLife = std::max(0.0f, blue->CurBuildingHP()) / blue->TotalBuildingHP();
     return attempt;
 }
 

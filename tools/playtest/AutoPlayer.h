@@ -18,6 +18,7 @@ struct Attempt {
     bool won = false;
     double seconds = 0;
     int peakSoldiers = 0;
+    double blueLife = 1;  // the share of the blue buildings' life that is left at the end
 };
 
 /// Plays the game from screen to screen. It reads the game's state as a person reads the screen,

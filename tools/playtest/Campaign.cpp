@@ -47,11 +47,11 @@ int CountUnlocks() {
 
 void Print(const Attempt& attempt, int unlocks) {
     std::printf(R"({"level": %d, "won": %s, "seconds": %.1f, "gold": %.0f, "peak_soldiers": %d, )"
-                R"("steps": %d, "unlocks": %d, "rss_mb": %.1f})"
+                R"("steps": %d, "unlocks": %d, "blue_life": %.2f, "rss_mb": %.1f})"
                 "\n",
                 attempt.level, attempt.won ? "true" : "false", attempt.seconds,
                 Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, CountUpgradeSteps(),
-                unlocks, ResidentMegabytes());
+                unlocks, attempt.blueLife, ResidentMegabytes());
     std::fflush(stdout);
 }
 
