@@ -1,5 +1,6 @@
 #include "ShopWindowTest.h"
 
+#include "battle/heroes/RolePrefabConfig.h"
 #include "battle/monsters/MonsterManager.h"
 #include "battle/soldiers/MagicianStaffEffect.h"
 #include "battle/soldiers/SoldierAttack.h"
@@ -236,6 +237,31 @@ TEST_F(ShopWindowTest, TheRouletteBlocksTheShopAndRevealsEveryHeroInTurn) {
     }
     EXPECT_FALSE(Shown("Unlock Hero"));
     EXPECT_FALSE(Shown("Veil"));
+}
+
+TEST_F(ShopWindowTest, AHeroWhoseVideoOutlastsTheShopFightsInThisBattle) {
+    Reach(1);
+    const int before = Player().GetUsingRoleID();
+    host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
+    Click("Role Shop Button");
+    Click("Unlock Hero");
+    Click("Close");
+    RunSeconds(1.5);
+    const int won = Player().GetUsingRoleID();
+    ASSERT_NE(won, before);
+    const std::string hero =
+        RolePrefabConfig::Instance()->TryGetRolePrefab(won, false)->Object().Name();
+    EXPECT_FALSE(Preview(EModelShowRoom::Shop));
+    EXPECT_EQ(Hero(EAlignment::Blue).Object().Name(), hero);
+
+    // The roulette had nobody to turn for, and the next visit finds the shop at rest.
+    Click("Role Shop Button");
+    EXPECT_FALSE(Shown("Roulette Mask"));
+    EXPECT_TRUE(Shown(Entry(won, "In Use")));
+    EXPECT_EQ(PreviewName(EModelShowRoom::Shop), hero);
+    Click("Close");
+    StartBattle();
+    EXPECT_EQ(Hero(EAlignment::Blue).Object().Name(), hero);
 }
 
 TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
