@@ -7,6 +7,7 @@
 #include "battle/soldiers/SoldierController.h"
 #include "engine/render/ParticleSystem.h"
 #include "frame/events/EventManager.h"
+#include "frame/utilities/NumberTexts.h"
 #include "ui/shops/UIShop.h"
 
 namespace dralm {
@@ -262,6 +263,30 @@ TEST_F(ShopWindowTest, AHeroWhoseVideoOutlastsTheShopFightsInThisBattle) {
     Click("Close");
     StartBattle();
     EXPECT_EQ(Hero(EAlignment::Blue).Object().Name(), hero);
+}
+
+TEST_F(ShopWindowTest, TheShopShowsWhatTheSoldiersOfTheCurrentLevelFightWith) {
+    UnlockSoldiers();
+    std::vector<std::string> shown;
+    for (const int level : {1, 8}) {
+        UpgradeTo(Player().m_soldierMgr.m_archer, level);
+        Enter(3);
+        Click("Soldier Shop Button");
+        Click("Soldier_Archer Tab");
+        EXPECT_EQ(TextOf("Soldier Level"), Format("Lv.{0}", level));
+        const std::string attack = TextOf("Stats/Attack");
+        const std::string life = TextOf("Stats/Life");
+        Click("Close");
+        StartBattle();
+        const Ref<Soldier> archer = Recruit(ESoldierType::Archer);
+        EXPECT_EQ(life, DoubleTool::ToStringUnit(archer->m_health.MaxHp())) << level;
+        EXPECT_EQ(attack,
+                  DoubleTool::ToStringUnit(
+                      archer->GetComponentInChildren<SoldierAttack>()->m_attackData->m_damage))
+            << level;
+        shown.push_back(attack + " " + life);
+    }
+    EXPECT_NE(shown[0], shown[1]);
 }
 
 TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
