@@ -151,7 +151,7 @@ bool Soldier::IsTargetInAttackRange() {
 }
 
 bool Soldier::IsAttacking() const {
-    // Only its skill holds a caster: its shots at buildings go on while it moves to the next target.
+    // Only the skill holds a caster; a shot at a building plays on while it moves on.
     if (m_skill && m_skill->HasSkillData()) {
         return m_skill->GetSkillState() == TimedAction::Busy;
     }
