@@ -5,6 +5,7 @@
 #include "battle/effects/FxManager.h"
 #include "battle/skills/SkillMono.h"
 #include "battle/soldiers/NearestSoldierIndex.h"
+#include "battle/soldiers/SoldierAttack.h"
 #include "battle/soldiers/SoldierStates.h"
 #include "engine/core/Random.h"
 #include "frame/events/EventManager.h"
@@ -172,6 +173,24 @@ TEST_F(SoldierTest, AMageCastsAtUnitsWaitsForItsSkillAndShootsAtBuildings) {
     const Health& walls = Building("Camp").m_health;
     EXPECT_TRUE(RunUntil([&] { return walls.HP() < walls.MaxHp(); }));
     EXPECT_EQ(walls.HP(), walls.MaxHp() - DICT_SOLDIERS::Para().At(mage.m_soldierID).ATTACK);
+}
+
+TEST_F(SoldierTest, AMageLeavesAFallenBuildingAtOnceButWithoutASkillFinishesItsShot) {
+    // Of a soldier that has a skill only the skill keeps it busy; the shots at buildings do not.
+    for (const auto& [skill, lingers] : {std::pair(0, true), std::pair(2050101, false)}) {
+        // A second camp, far off, keeps the battle going when the first falls.
+        LoadField("RedBuildings: {children: [{template: Camps/RedInfantry, name: Camp, position: "
+                  "[2, 0, 0]}, {template: Camps/RedInfantry, position: [20, 0, 12]}]}");
+        Soldier& mage = Spawn(Blue, Magician, {-4, 0, 0});
+        mage.SetSkillData(skill);
+        const auto shot = mage.GetComponentInChildren<SoldierAttack>();
+        ASSERT_TRUE(RunUntil([&] { return shot->GetAttackState() == TimedAction::Busy; }));
+        EXPECT_EQ(mage.IsAttacking(), lingers) << skill;
+        Building("Camp").TakeDamage(1e6f);
+        RunSeconds(0.1);
+        EXPECT_EQ(mage.StateData().m_soldierState == ESoldierState::Attack, lingers) << skill;
+        EXPECT_EQ(shot->GetAttackState(), TimedAction::Busy) << "the shot is still on its way";
+    }
 }
 
 TEST_F(SoldierTest, ASpellLandsWhereItsTargetFellButNotOnItsNextLife) {

@@ -131,6 +131,42 @@ TEST_F(LevelRoadTest, ALossPaysAndOffersTheSameLevelOnce) {
     EXPECT_EQ(CurrentLevel(), 3);
 }
 
+TEST_F(LevelRoadTest, APressHeldFromTheBattleClicksNothingInTheLoseWindow) {
+    LoadLevel(3);
+    const auto loseAndRestart = [this] {
+        Await("Restart");
+        ClickAgain("Restart");
+        Await("Start");
+        StartBattle();
+    };
+    StartBattle();
+    Hub().GameOver(false);
+    Await("Restart");
+    const Vec2 restart = Canvas::ScreenArea(Shown("Restart")).Center();
+    loseAndRestart();
+    RecordReports();
+    const Vec2 away = restart + Vec2(0, 200);
+    // Held still on the spot, and walked about and brought back to it.
+    const std::vector<std::vector<Vec2>> holds = {{restart}, {restart, away, restart}};
+    for (const std::vector<Vec2>& hold : holds) {
+        Input::PostPointerDown(hold.front());
+        RunFrames();
+        Hub().GameOver(false);
+        for (const Vec2& position : hold) {
+            Input::PostPointerMove(position);
+            RunSeconds(0.5);
+        }
+        Await("Restart");
+        ASSERT_EQ(Canvas::ScreenArea(Shown("Restart")).Center(), restart);
+        Input::PostPointerUp(restart);
+        RunSeconds(1);
+        EXPECT_THAT(reports, testing::Not(testing::Contains(testing::HasSubstr("Retry"))));
+        EXPECT_TRUE(CanPress("Restart"));
+        loseAndRestart();
+        reports.clear();
+    }
+}
+
 TEST_F(LevelRoadTest, OnlyAWatchedVideoDoublesTheRewardAndOnlyOnce) {
     LoadLevel(1);
     Win();

@@ -108,6 +108,23 @@ TEST_F(RewardDisplaysTest, TheUnlockBarEndsWhateverItIsGiven) {
     }
 }
 
+TEST_F(RewardDisplaysTest, TheUnlockBarFillsInItsDurationWhateverTheFramesLast) {
+    UIUnlockProgress& bar = *Scenes::FindComponent<UIUnlockProgress>();
+    for (const double setFrame : {0.001, 0.1}) {
+        engine->RunFrame(setFrame);  // as the first frame after a pause, or a slow one
+        bar.SetData(0, 10, 10, {});
+        bar.StartProgress();
+        double filled = 0;
+        for (int frame = 0; bar.IsUpdate() && filled < 10; ++frame) {
+            const double length = frame % 3 == 0 ? 1.0 / 20 : 1.0 / 90;
+            engine->RunFrame(length);
+            filled += length;
+        }
+        EXPECT_NEAR(filled, 2, 0.1) << "set in a frame of " << setFrame << " s";
+        EXPECT_EQ(TextsOf("Percent").at(0), "100%");
+    }
+}
+
 }  // namespace
 
 }  // namespace dralm

@@ -1,11 +1,13 @@
 #include "ShopWindowTest.h"
 
+#include "battle/heroes/RolePrefabConfig.h"
 #include "battle/monsters/MonsterManager.h"
 #include "battle/soldiers/MagicianStaffEffect.h"
 #include "battle/soldiers/SoldierAttack.h"
 #include "battle/soldiers/SoldierController.h"
 #include "engine/render/ParticleSystem.h"
 #include "frame/events/EventManager.h"
+#include "frame/utilities/NumberTexts.h"
 #include "ui/shops/UIShop.h"
 
 namespace dralm {
@@ -236,6 +238,55 @@ TEST_F(ShopWindowTest, TheRouletteBlocksTheShopAndRevealsEveryHeroInTurn) {
     }
     EXPECT_FALSE(Shown("Unlock Hero"));
     EXPECT_FALSE(Shown("Veil"));
+}
+
+TEST_F(ShopWindowTest, AHeroWhoseVideoOutlastsTheShopFightsInThisBattle) {
+    Reach(1);
+    const int before = Player().GetUsingRoleID();
+    host->SetVideoScript([] { return DesktopHost::VideoOutcome{.seconds = 1.5}; });
+    Click("Role Shop Button");
+    Click("Unlock Hero");
+    Click("Close");
+    RunSeconds(1.5);
+    const int won = Player().GetUsingRoleID();
+    ASSERT_NE(won, before);
+    const std::string hero =
+        RolePrefabConfig::Instance()->TryGetRolePrefab(won, false)->Object().Name();
+    EXPECT_FALSE(Preview(EModelShowRoom::Shop));
+    EXPECT_EQ(Hero(EAlignment::Blue).Object().Name(), hero);
+
+    // The roulette had nobody to turn for, and the next visit finds the shop at rest.
+    Click("Role Shop Button");
+    EXPECT_FALSE(Shown("Roulette Mask"));
+    EXPECT_TRUE(Shown(Entry(won, "In Use")));
+    EXPECT_EQ(PreviewName(EModelShowRoom::Shop), hero);
+    Click("Close");
+    StartBattle();
+    EXPECT_EQ(Hero(EAlignment::Blue).Object().Name(), hero);
+}
+
+TEST_F(ShopWindowTest, TheShopShowsWhatTheSoldiersOfTheCurrentLevelFightWith) {
+    UnlockSoldiers();
+    std::vector<std::string> shown;
+    for (const int level : {1, 8}) {
+        UpgradeTo(Player().m_soldierMgr.m_archer, level);
+        Enter(3);
+        Click("Soldier Shop Button");
+        Click("Soldier_Archer Tab");
+        EXPECT_EQ(TextOf("Soldier Level"), Format("Lv.{0}", level));
+        const std::string attack = TextOf("Stats/Attack");
+        const std::string life = TextOf("Stats/Life");
+        Click("Close");
+        StartBattle();
+        const Ref<Soldier> archer = Recruit(ESoldierType::Archer);
+        EXPECT_EQ(life, DoubleTool::ToStringUnit(archer->m_health.MaxHp())) << level;
+        EXPECT_EQ(attack,
+                  DoubleTool::ToStringUnit(
+                      archer->GetComponentInChildren<SoldierAttack>()->m_attackData->m_damage))
+            << level;
+        shown.push_back(attack + " " + life);
+    }
+    EXPECT_NE(shown[0], shown[1]);
 }
 
 TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {

@@ -151,8 +151,11 @@ bool Soldier::IsTargetInAttackRange() {
 }
 
 bool Soldier::IsAttacking() const {
-    return (m_skill && m_skill->GetSkillState() == TimedAction::Busy) ||
-           (m_attack && m_attack->GetAttackState() == TimedAction::Busy);
+    // Only the skill holds a caster; a shot at a building plays on while it moves on.
+    if (m_skill && m_skill->HasSkillData()) {
+        return m_skill->GetSkillState() == TimedAction::Busy;
+    }
+    return m_attack && m_attack->GetAttackState() == TimedAction::Busy;
 }
 
 bool Soldier::IsFaceToTarget() {

@@ -18,6 +18,7 @@ public:
     void SetSkillData(int skillID);
     /// As TimedAction::State; unavailable without a skill.
     int GetSkillState() const;
+    bool HasSkillData() const { return m_skillData != nullptr; }
 
     void Execute(Ref<UnitMono> target);
     void CreateSkillEffect();

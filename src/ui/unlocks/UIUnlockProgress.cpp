@@ -29,7 +29,7 @@ void UIUnlockProgress::SetData(float preValue, float targetValue, float maxValue
     m_targetValue = targetValue;
     m_maxValue = maxValue;
     m_onFinished = std::move(onFinished);
-    m_addDelta = m_duration > 0 ? (targetValue - preValue) / m_duration * Time::Delta() : 0;
+    m_fillRate = m_duration > 0 ? (targetValue - preValue) / m_duration : 0;
     m_slider->SetMinValue(0);
     m_slider->SetMaxValue(maxValue);
     UpdateProgress(m_curValue);
@@ -45,9 +45,16 @@ void UIUnlockProgress::OnFrame() {
         StartRoutine(ProgressFinished());
         return;
     }
-    // A step that moves nothing, as one measured while time stood still, would never end the fill.
-    const float next = std::max(m_curValue + m_addDelta, 0.0f);
-    m_curValue = next > m_curValue ? std::min(next, m_targetValue) : m_targetValue;
+    // The step follows each frame's length, so that a fill lasts its duration however the frames
+    // run. A fill without a duration, or one that cannot rise, ends at once.
+    if (m_fillRate <= 0) {
+        m_curValue = m_targetValue;
+        return;
+    }
+    m_addDelta = m_fillRate * Time::Delta();
+    // Not std::clamp: the target is below 0 after the replay of a level from before the last
+    // unlock.
+    m_curValue = std::min(std::max(m_curValue + m_addDelta, 0.0f), m_targetValue);
 }
 
 void UIUnlockProgress::UpdateProgress(float value) {

@@ -13,8 +13,8 @@ public:
     void Describe(Fields& fields) override;
 
     void SetIcon(const std::shared_ptr<IconExcelData>& icon);
-    /// Fixes the step of a frame from the length of this one. `onFinished` runs a second after the
-    /// fill has ended.
+    /// The fill takes `m_duration` seconds of game time. `onFinished` runs a second after it has
+    /// ended.
     void SetData(float preValue, float targetValue, float maxValue, Action onFinished);
     void StartProgress() { m_isUpdate = true; }
     bool IsUpdate() const { return m_isUpdate; }
@@ -33,7 +33,8 @@ private:
     float m_curValue = 0;
     float m_targetValue = 0;
     float m_maxValue = 0;
-    float m_addDelta = 0;
+    float m_addDelta = 0;  // this frame's step
+    float m_fillRate = 0;  // per second of game time
     Action m_onFinished;
 };
 

@@ -71,6 +71,12 @@ void UIRoleShopContent::StartRolling(const UIShopItemData& unlocked) {
         RedDotHelper::NotifyAll(ERedDotType::RoleShop);
         OnSelectItem(target);
     };
+    // A video may end after the shop was closed. A hidden roulette would not turn, and would keep
+    // the choice from the battle until the next visit: reveal the hero at once instead.
+    if (!m_rolling->Object().IsActiveInHierarchy()) {
+        reveal();
+        return;
+    }
     m_rolling->StartRolling(candidates, selectIndex, {this, reveal});
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/soldiers/MagicianStaffEffect.h"
 #include "battle/soldiers/SoldierAttack.h"
+#include "battle/soldiers/SoldierManager.h"
 #include "battle/soldiers/SoldierPrefabConfig.h"
 #include "battle/soldiers/SoldierSkill.h"
 #include "battle/units/AnimatorCallBack.h"
@@ -170,11 +171,15 @@ void UISoldierShop::ShowSelectedSoldierData(UIShopItemData* entry) {
 }
 
 void UISoldierShop::ShowStats() {
-    const SOLDIERS_DATA& row = *m_displayData->m_soldierData;
+    // What this model's soldiers fight with at the type's current level, summed as the battle
+    // sums it, so that every upgrade shows.
+    SoldierManager::SoldierData stats;
+    stats.LoadSoldierDataFromExcelData(m_displayData->m_soldierData->ID);
+    stats.LoadSoldierDataFromPlayerRecord(m_displayData->SoldierType());
     CommonHelper::SetText(m_soldierNameTx, m_displayData->ItemName());
-    CommonHelper::SetText(m_soldierAttackTx, row.ATTACK);
-    CommonHelper::SetText(m_soldierHpTx, row.HP);
-    CommonHelper::SetText(m_soldierMoveTx, row.MOVE);
+    CommonHelper::SetText(m_soldierAttackTx, stats.Attack);
+    CommonHelper::SetText(m_soldierHpTx, stats.MaxHP);
+    CommonHelper::SetText(m_soldierMoveTx, stats.MoveSpeed);
     ShopLabels::SetUpgradeLevel(m_soldierLevelTx, m_displayData->SoldierLevel());
 }
 
