@@ -237,8 +237,9 @@ TEST_F(HomeScreensTest, TheBagListsItsStockByCategory) {
 
 TEST_F(HomeScreensTest, ABagWithoutCategoriesOpensWithNoTab) {
     ExpectError("can not Deserialize file ITEMS_TYPE");
-    ExpectError("有内容表未能读取");  // and so the quit saves nothing
-    for (const std::string table : {"", "\x0A\x05"}) {  // empty, and cut short
+    ExpectError("有内容表未能读取");  // the quit after a damaged table saves nothing
+    // An empty table, and one cut short.
+    for (const std::string table : {"", "\x0A\x05"}) {
         WriteAsset("Data/ITEMS_TYPE.bytes", table);
         Restart();
         Open("Bag");
