@@ -55,6 +55,8 @@ bool HoldsPlayer(const SaveValue& document) {
 
 std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat) {
     try {
+        // Read as the facade's Load does, but with the document at hand, which the record alone
+        // cannot tell apart from an empty one.
         std::optional<Storage_Player> record;
         SaveGamePlisk3::detail::Read(
             slot, {},
