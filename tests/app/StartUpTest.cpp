@@ -13,8 +13,10 @@
 #include "progress/items/UpdateItemCountArgs.h"
 #include "progress/save/GameSaver.h"
 #include "progress/save/GameSaverStorage.h"
+#include "progress/save/SaveSerializer.h"
 #include "progress/shop/ShopDataHelper.h"
 #include "support/GameTest.h"
+#include "tables/loading/DataLoader.h"
 
 namespace dralm {
 namespace {
@@ -122,6 +124,68 @@ TEST_F(StartUpTest, AnUnwritableDataFolderShowsATipAndPlayGoesOn) {
     std::filesystem::remove(App::DataFolder());
     engine->Pause();
     EXPECT_EQ(GameSaverStorage::Load().m_playerName, "Ada");
+}
+
+TEST_F(StartUpTest, ARunOnADamagedTableKeepsBothSlotsAsTheyWere) {
+    ExpectError("can not Deserialize file");
+    ExpectError("有内容表未能读取");
+    ExpectError("is skipped");  // the heroes' shop entries, without ROLE
+    const auto slots = [] {
+        const std::string main = App::DataFolder() + "/SaveData_1";
+        return std::pair(Files::Read(main), Files::Read(main + "_BackUp"));
+    };
+    // All that the player keeps, apart from the clock.
+    const auto progress = [] {
+        Storage_Player record(Player());
+        record.m_time = {};
+        return JsonSaveSerializer().Serialize(ToSaveValue(record));
+    };
+    Boot();
+    for (const int level : {3010101, 3010102}) {
+        Player().OnEnterLevel(level);
+        Player().OnCompletedLevel(level);
+        Player().m_levelMgr.UnlockAfterWin();
+    }
+    Player().m_soldierMgr.m_infantry.Upgrade();
+    Player().UnlockRole(2020103);
+    Player().m_roleMgr.SelectRole(2020103);
+    Restart();
+    Boot();
+    const std::string kept = progress();
+    Restart();
+    auto saved = slots();
+
+    // Each of these carries some of that progress: levels and chapters, a step, the hero in use.
+    for (const std::string table : {"LEVEL", "UPGRADE_INFANTRY", "ROLE"}) {
+        SCOPED_TRACE(table);
+        const std::string file = DataLoader::AssetFile(table);
+        const std::string whole = Files::Read(options.environment.assetFolder + "/" + file).value();
+        WriteAsset(file, whole.substr(0, whole.size() - 1));
+        Restart();
+        Boot();
+        Hear(EEventType::ShowPopout);
+        const int refusals = CountLogged("有内容表未能读取");
+        for (int pause = 0; pause < 2; ++pause) {
+            engine->Pause();
+            engine->Resume(1);
+        }
+        RunSeconds(1);
+        EXPECT_EQ(CountLogged("有内容表未能读取") - refusals, 1);
+        std::vector<std::string> tips;
+        for (const EventPtr& event : std::exchange(heard, {})) {
+            tips.push_back(EventAs<ShowTipsArgs>(event)->m_tipsContent);
+        }
+        EXPECT_EQ(tips, std::vector<std::string>{"保存主存档失败!!!!"});
+        Restart();  // a quit
+        EXPECT_TRUE(slots() == saved) << "a slot was written";
+
+        WriteAsset(file, whole);
+        Restart();
+        Boot();
+        EXPECT_EQ(progress(), kept);
+        Restart();
+        saved = slots();
+    }
 }
 
 TEST_F(StartUpTest, TheRealProgramKeepsItsStateWhenItIsTerminated) {

@@ -84,7 +84,7 @@ TEST(DateTimeTest, KnowsTheCalendar) {
     EXPECT_EQ(leapDay.AddSeconds(1e300).Year(), 9999);
 }
 
-TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileReadsAsEmpty) {
+TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileIsSetAsideAndReadsAsEmpty) {
     Preferences::SetFloat("volume", 1);
     Preferences::SetString("name", "石头");
     Restart();
@@ -92,10 +92,15 @@ TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileReadsAsEmpty) {
     EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
     EXPECT_EQ(Preferences::GetString("name"), "石头");
 
-    Files::Replace(App::DataFolder() + "/preferences.json", "{\"name\": ");
+    const std::string file = App::DataFolder() + "/preferences.json";
+    Files::Replace(file, "{\"name\": ");
     ExpectError("damaged");
     Restart();
     EXPECT_FALSE(Preferences::Has("name"));
+    Preferences::SetInt("volume", 3);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("volume"), 3);
+    EXPECT_EQ(Files::Read(file + ".unreadable-1"), "{\"name\": ");
 }
 
 }  // namespace

@@ -81,6 +81,17 @@ TEST_F(PlayerTest, TimeAwayEarnsGoldInThreeStages) {
     EXPECT_EQ(offline.CurLevel(), 10);
 }
 
+TEST_F(PlayerTest, AMalformedGoldAMinuteIsLoggedAndEarnsNothing) {
+    WriteTable<OFFLINE>(
+        {{.ID = 1, .GOLD_PRE_MINUTE = "2.5"}, {.ID = 2, .REQUIRE = 1, .GOLD_PRE_MINUTE = "12k"}});
+    Start();
+    ObjOffline& offline = Player().m_offline;
+    EXPECT_EQ(offline.CurValue(), 2.5f);
+    offline.Upgrade();
+    ExpectError("the gold a minute \"12k\" of row 2 is not a plain decimal number");
+    EXPECT_EQ(offline.CurValue(), 0);
+}
+
 TEST_F(PlayerTest, AdvertsKeepTheirQuietTimeTheirIntervalAndTheirDay) {
     WriteConstants({{GAME_AD_INTERSITIAL_INTERVAL, 2}, {GAME_AD_INTERSITIAL_UNLOCK_TIME, 100}});
     Start();

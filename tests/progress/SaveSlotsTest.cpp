@@ -126,7 +126,8 @@ TEST_F(SaveSlotsTest, NothingIsSavedUntilALoadHasFinished) {
 }
 
 TEST_F(SaveSlotsTest, ADamagedOrHostileMainSlotFallsBackOnTheBackup) {
-    for (const char* error : {"加载主存档失败", "加载备份存档成功", "malformed", "wrong kind"}) {
+    for (const char* error :
+         {"加载主存档失败", "加载备份存档成功", "malformed", "wrong kind", "holds none"}) {
         ExpectError(error);
     }
     Start();
@@ -148,6 +149,10 @@ TEST_F(SaveSlotsTest, ADamagedOrHostileMainSlotFallsBackOnTheBackup) {
              R"({"m_bag":{"m_items":[{"m_id":1},{"m_id":1}]}})",
              R"({"m_levelMgr":{"m_chapters":[{"m_chapterID":1},{"m_chapterID":1}]}})",
              R"({"m_levelMgr":{"m_levels":[{"m_levelID":1},{"m_levelID":1}]}})"}) {
+        slots.push_back(SlotOf(json));
+    }
+    // Sound JSON, but nothing of a save: the game never writes these.
+    for (const char* json : {"{}", R"({"m_playerNam":"Eve","m_levelMgr":null})"}) {
         slots.push_back(SlotOf(json));
     }
     for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -235,6 +235,19 @@ TEST_F(HomeScreensTest, TheBagListsItsStockByCategory) {
     EXPECT_EQ(TextsOf("Items"), all);
 }
 
+TEST_F(HomeScreensTest, ABagWithoutCategoriesOpensWithNoTab) {
+    ExpectError("can not Deserialize file ITEMS_TYPE");
+    ExpectError("有内容表未能读取");  // the quit after a damaged table saves nothing
+    // An empty table, and one cut short.
+    for (const std::string table : {"", "\x0A\x05"}) {
+        WriteAsset("Data/ITEMS_TYPE.bytes", table);
+        Restart();
+        Open("Bag");
+        EXPECT_TRUE(TextsOf("Tabs").empty());
+        EXPECT_TRUE(TextsOf("Items").empty());
+    }
+}
+
 TEST_F(HomeScreensTest, TheSignInListsItsDaysAndAsksToReceive) {
     Open("Sign");
     EXPECT_THAT(TextsOf("Days"), ElementsAre("Day 1", "100", "Day 2", "3", "Day 3", "10", "Day 4",

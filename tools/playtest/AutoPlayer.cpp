@@ -34,8 +34,12 @@ int CountSoldiers() {
 }  // namespace
 
 void AutoPlayer::EnterOpenLevel() {
+    const ObjLevel* open = Player().m_levelMgr.FindOpenLevel();
+    if (!open || !open->m_DATA) {
+        throw std::runtime_error("no level is open to play: is the level table damaged?");
+    }
     Press("Play");
-    Press(Format("Level{0}", Player().m_levelMgr.FindOpenLevel()->m_DATA->LEVEL));
+    Press(Format("Level{0}", open->m_DATA->LEVEL));
     Press("PlayLevel");
 }
 

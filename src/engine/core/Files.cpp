@@ -101,6 +101,19 @@ void Replace(const std::string& path, std::string_view bytes) {
     }
 }
 
+void MoveAside(const std::string& path) {
+    if (!Exists(path)) {
+        return;
+    }
+    std::string aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number) {
+        aside = path + ".unreadable-" + std::to_string(number);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot move aside " + path);
+    }
+}
+
 void FailWriteStepAfter(int steps) {
     *g_stepsBeforeFailure = steps;
 }

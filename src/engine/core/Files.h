@@ -16,6 +16,11 @@ std::optional<std::string> Read(const std::string& path);
 /// or the new bytes whatever happens. Makes missing folders. Throws std::system_error on failure.
 void Replace(const std::string& path, std::string_view bytes);
 
+/// Renames a file that could not be read to `<path>.unreadable-N`, the first N that is free, so
+/// that what it holds outlives the next write of the path. Nothing for a missing file. Throws
+/// std::system_error when the rename fails.
+void MoveAside(const std::string& path);
+
 /// For tests: lets that many steps of Replace succeed, and fails the next as a full disk would.
 void FailWriteStepAfter(int steps);
 

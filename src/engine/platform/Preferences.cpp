@@ -32,7 +32,9 @@ json& Values() {
     const json read = json::parse(Files::Read(FilePath()).value_or("{}"), flatOnly, false);
     g_store->values = read.is_object() ? read : json::object();
     if (!read.is_object()) {
+        // Kept aside, since the next save would write the empty ones over it.
         Log::Error("The preferences in " + FilePath() + " are damaged and start empty");
+        Guarded([] { Files::MoveAside(FilePath()); });
     }
     return g_store->values;
 }

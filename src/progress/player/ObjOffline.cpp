@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/core/Math.h"
 #include "frame/events/EventManager.h"
@@ -102,7 +103,15 @@ float ObjOffline::CurValue() const {
     if (!m_offlineExcelData) {
         return 0;
     }
-    return static_cast<float>(ParseGold(m_offlineExcelData->GOLD_PRE_MINUTE).value());
+    const std::optional<double> perMinute = ParseGold(m_offlineExcelData->GOLD_PRE_MINUTE);
+    if (!perMinute) {
+        Debugger::LogError("[pruv] ObjOffline: the gold a minute \"{0}\" of row {1} is not a plain "
+                           "decimal number, so it earns nothing",
+                           m_offlineExcelData->GOLD_PRE_MINUTE, LevelID());
+        return 0;
+    }
+    return *perMinute > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
+                                                          : static_cast<float>(*perMinute);
 }
 
 void ObjOffline::UpdateOfflineData() {

@@ -1,6 +1,6 @@
 #include "progress/save/GameSaverStorage.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Files.h"
@@ -10,6 +10,7 @@
 #include "frame/utilities/CommonHelper.h"
 #include "progress/save/GameSaverConstant.h"
 #include "progress/save/SaveGamePlisk3.h"
+#include "tables/loading/DataLoader.h"
 
 namespace dralm::GameSaverStorage {
 namespace {
@@ -18,6 +19,7 @@ using GameSaverConstant::g_identifier;
 using GameSaverConstant::g_identifierBackUp;
 
 PerRun<bool> g_isSetUp;
+PerRun<bool> g_hasRefusedSave;
 
 void SetUp() {
     if (std::exchange(*g_isSetUp, true)) {
@@ -40,9 +42,33 @@ template <class Record> void RequireDistinct(const std::vector<Record>& records,
     }
 }
 
+/// Whether the document has a member that the root record reads. One without any, such as {}, was
+/// never written by the game: taking it would put an empty state in place of the backup's.
+bool HoldsPlayer(const SaveValue& document) {
+    std::vector<std::string> keys;
+    auto collect = [&](const char* key, auto&) { keys.emplace_back(key); };
+    Storage_Player().Describe(collect);
+    return std::ranges::any_of(document.As<SaveValue::Members>(), [&](const auto& member) {
+        return !member.second.IsNull() && std::ranges::find(keys, member.first) != keys.end();
+    });
+}
+
 std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat) {
     try {
-        std::optional<Storage_Player> record = SaveGamePlisk3::Load<Storage_Player>(slot);
+        // Read as the facade's Load does, but with the document at hand, which the record alone
+        // cannot tell apart from an empty one.
+        std::optional<Storage_Player> record;
+        SaveGamePlisk3::detail::Read(
+            slot, {},
+            [&](const SaveValue& document) {
+                Storage_Player read;
+                FromSaveValue(document, read);
+                if (!HoldsPlayer(document)) {
+                    throw std::runtime_error("the save holds none of the player's records");
+                }
+                record = std::move(read);
+            },
+            [&] { return record ? ToSaveValue(*record) : SaveValue{}; });
         if (record) {
             RequireDistinct(record->m_bag.m_items, &Storage_ItemData::m_id);
             RequireDistinct(record->m_levelMgr.m_chapters, &Storage_Chapter::m_chapterID);
@@ -56,15 +82,7 @@ std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* fail
 }
 
 void MoveAside(const std::string& slot) {
-    const std::string path = SaveGamePlisk3::ResolvePath(slot);
-    if (!Files::Exists(path)) {
-        return;
-    }
-    std::string aside;
-    for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
-        aside = Format("{0}.unreadable-{1}", path, number);
-    }
-    Guarded([&] { std::filesystem::rename(path, aside); });
+    Guarded([&] { Files::MoveAside(SaveGamePlisk3::ResolvePath(slot)); });
 }
 
 }  // namespace
@@ -73,6 +91,15 @@ void Save(const ObjPlayer* objPlayer) {
     SetUp();
     if (!objPlayer) {
         Debugger::LogError("[vrom]保存存档失败:objPlayer为空,objPlayer == null:{0}", true);
+        return;
+    }
+    // A state merged with a table that failed to load has lost whatever that table's rows carried,
+    // and writing it would make the loss permanent. The slots wait for a sound install instead.
+    if (DataLoader::HasLostTable()) {
+        if (!std::exchange(*g_hasRefusedSave, true)) {
+            CommonHelper::ShowTips("保存主存档失败!!!!");
+            Debugger::LogError("[vrom]保存存档失败:有内容表未能读取,本次运行不写存档");
+        }
         return;
     }
     const Storage_Player record(*objPlayer);

@@ -8,11 +8,13 @@
 namespace dralm::GameSaverStorage {
 
 /// Writes the main slot and, only if that worked, the backup. Failures are logged, not thrown; the
-/// player is told when the main slot fails.
+/// player is told when the main slot fails. In a run where a table failed to load nothing is
+/// written, and the player is told once.
 void Save(const ObjPlayer* objPlayer);
 
 /// The main slot, else the backup, else a default record. In the last case, files that could not be
-/// read are first renamed, so that the next save does not destroy what might still be recovered.
+/// read are first renamed, so that the next save does not destroy what might still be recovered. A
+/// slot whose document holds none of the record's members counts as unreadable.
 Storage_Player Load();
 
 /// The path of the main slot.

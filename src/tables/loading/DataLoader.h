@@ -11,6 +11,10 @@ std::string AssetFile(std::string_view tableName);
 std::optional<std::string> ReadAsset(std::string_view tableName);
 void LogDamaged(std::string_view tableName, const std::exception& error);
 
+/// Whether a holder of this run has come up empty because its table was missing or damaged. What
+/// the game builds from its tables is then incomplete.
+bool HasLostTable();
+
 /// Nothing for a missing asset, silently, and for a damaged one, with an error in the log.
 template <class TableType> std::optional<TableType> Load() {
     const std::optional<std::string> bytes = ReadAsset(TableType::Name);

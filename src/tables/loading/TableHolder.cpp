@@ -7,10 +7,13 @@
 namespace dralm {
 namespace {
 
+PerRun<bool> g_hasLostTable;
+
 template <class TableType> struct LoadedTable {
     LoadedTable() {
         std::optional<TableType> table = DataLoader::Load<TableType>();
         if (!table) {
+            *g_hasLostTable = true;
             // The loader reports a damaged table itself, but not a missing one.
             if (!DataLoader::ReadAsset(TableType::Name)) {
                 Log::Error("The table " + std::string(TableType::Name) + " is missing");
@@ -33,6 +36,10 @@ template <class TableType> struct LoadedTable {
 template <class TableType> PerRun<LoadedTable<TableType>> g_table;
 
 }  // namespace
+
+bool DataLoader::HasLostTable() {
+    return *g_hasLostTable;
+}
 
 template <class TableType> auto TableHolder<TableType>::Para() -> const Rows& {
     return g_table<TableType>->rows;

@@ -37,6 +37,12 @@ void TolvarTab::SetTabs(const DataList& datas) {
     }
 }
 
+void TolvarTab::SetIndex(int index) {
+    if (index >= 0 && index < TabCount()) {
+        Switch(m_tabs[index]);
+    }
+}
+
 void TolvarTab::Switch(Ref<TolvarTabItem> item) {
     const auto found = std::find(m_tabs.begin(), m_tabs.end(), item);
     const auto index = static_cast<int>(found - m_tabs.begin());

@@ -44,7 +44,8 @@ public:
 
     /// -1 while none is selected.
     int Index() const { return m_index; }
-    void SetIndex(int index) { Switch(m_tabs.at(index)); }
+    /// An index that names no tab, as any does in an empty bar, selects nothing.
+    void SetIndex(int index);
     int TabCount() const { return static_cast<int>(m_tabs.size()); }
 
     OnSwitch onSwitch;
