@@ -47,11 +47,12 @@ void AutoPlayer::Prepare() {
     using enum EShopType;
     WaitFor("Start");
     if (m_kind == PlayerKind::novice) {
-        if (GameController::Instance()->m_gameData->m_levelExcel->LEVEL < FirstLevelWithShopping) {
-            return;
+        // Whatever else the shops offer is paid with a video.
+        if (GameController::Instance()->m_gameData->m_levelExcel->LEVEL >= FirstLevelWithShopping) {
+            while (UpgradeCheapest("Gold Upgrade")) {
+            }
         }
-        while (UpgradeCheapest("Gold Upgrade")) {
-        }
+        return;
     }
     if (m_kind == PlayerKind::good) {
         while (UpgradeCheapest("Gold Upgrade")) {
@@ -167,7 +168,8 @@ void AutoPlayer::GoOn(const Attempt& attempt) {
 
 void AutoPlayer::WaitFor(const std::string& control) {
     m_session.RunUntil("the control " + control, [&] {
-        for (const char* answer : {"AcceptSoldier", "TakeMonster", "CollectOffline"}) {
+        const char* monster = m_kind == PlayerKind::novice ? "DeclineMonster" : "TakeMonster";
+        for (const char* answer : {"AcceptSoldier", monster, "CollectOffline"}) {
             if (Hand::CanPress(answer)) {
                 beforePress.Raise(answer);
                 m_hand.TryPress(answer);

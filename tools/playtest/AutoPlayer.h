@@ -10,7 +10,7 @@ namespace dralm::playtest {
 DRALM_ENUM(PlayerKind,
            good,    // upgrades, unlocks, doubles its rewards and calls its monster
            frugal,  // the same, but never upgrades
-           novice,  // steers roughly, takes no videos and buys nothing before the third level
+           novice,  // steers roughly, watches no video and buys nothing before the third level
            idle);   // only presses start
 
 struct Attempt {
