@@ -1,0 +1,325 @@
+// Figures of the baked sounds, measured on their samples and through the loopback device.
+#include <complex>
+#include <fmt/format.h>
+
+#include "bake/sound/Meter.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "support/EngineTest.h"
+
+namespace dralm {
+namespace {
+
+using bake::Samples;
+using bake::Speakers;
+
+std::vector<Samples> ChannelsOf(const AudioClip& clip) {
+    std::vector<float> samples;
+    for (const std::int16_t sample : clip.samples) {
+        samples.push_back(static_cast<float>(sample) / 32767);
+    }
+    return bake::Deinterleave(samples, clip.channels);
+}
+
+/// As it sounds from both speakers when it plays in the middle.
+std::vector<Samples> HeardChannelsOf(const AudioClip& clip) {
+    std::vector<Samples> channels = ChannelsOf(clip);
+    if (channels.size() == 1) {
+        channels.push_back(channels[0]);
+    }
+    return channels;
+}
+
+void Transform(std::vector<std::complex<double>>& values) {
+    const std::size_t count = values.size();
+    for (std::size_t i = 1, j = 0; i < count; ++i) {
+        std::size_t bit = count >> 1;
+        for (; j & bit; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(values[i], values[j]);
+        }
+    }
+    for (std::size_t length = 2; length <= count; length <<= 1) {
+        const auto turn = std::polar(1.0, -2 * Pi / static_cast<double>(length));
+        for (std::size_t i = 0; i < count; i += length) {
+            std::complex<double> w = 1;
+            for (std::size_t k = 0; k < length / 2; ++k) {
+                const auto odd = values[i + k + length / 2] * w;
+                values[i + k + length / 2] = values[i + k] - odd;
+                values[i + k] += odd;
+                w *= turn;
+            }
+        }
+    }
+}
+
+constexpr std::size_t FrameLength = 2048;
+
+/// The power of each frequency bin, a frame every 1024 samples.
+std::vector<std::vector<double>> Spectrogram(const Samples& samples) {
+    std::vector<std::vector<double>> frames;
+    for (std::size_t start = 0; start < samples.size(); start += FrameLength / 2) {
+        std::vector<std::complex<double>> values(FrameLength);
+        for (std::size_t i = 0; i < FrameLength && start + i < samples.size(); ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(i) / FrameLength);
+            values[i] = samples[start + i] * hann;
+        }
+        Transform(values);
+        std::vector<double>& power = frames.emplace_back(FrameLength / 2);
+        for (std::size_t bin = 0; bin < power.size(); ++bin) {
+            power[bin] = std::norm(values[bin]);
+        }
+    }
+    return frames;
+}
+
+double BinHertz(std::size_t bin) {
+    return static_cast<double>(bin) * AudioClip::SampleRate / FrameLength;
+}
+
+double ShareAbove(const Samples& samples, double hertz) {
+    double above = 0;
+    double all = 0;
+    for (const auto& frame : Spectrogram(samples)) {
+        for (std::size_t bin = 1; bin < frame.size(); ++bin) {
+            all += frame[bin];
+            above += BinHertz(bin) > hertz ? frame[bin] : 0;
+        }
+    }
+    return above / all;
+}
+
+/// Third-octave bands from 100 Hz to 16 kHz, in dB under the loudest, a frame every 23 ms for
+/// the first second and a half. Below -40 dB counts as silent.
+std::vector<std::vector<double>> Voice(const Samples& samples) {
+    constexpr double Floor = -40;
+    std::vector<std::vector<double>> bands;
+    double loudest = -300;
+    for (const auto& frame : Spectrogram(samples)) {
+        if (bands.size() == 65) {
+            break;
+        }
+        std::vector<double>& levels = bands.emplace_back(22);
+        for (std::size_t bin = 1; bin < frame.size(); ++bin) {
+            const double band = std::floor(3 * std::log2(BinHertz(bin) / 100));
+            if (band >= 0 && band < 22) {
+                levels[static_cast<std::size_t>(band)] += frame[bin];
+            }
+        }
+        for (double& level : levels) {
+            level = 10 * std::log10(level + 1e-20);
+            loudest = std::max(loudest, level);
+        }
+    }
+    for (auto& levels : bands) {
+        for (double& level : levels) {
+            level = std::max(level - loudest, Floor);
+        }
+    }
+    bands.resize(65, std::vector<double>(22, Floor));
+    return bands;
+}
+
+/// The mean difference in dB between two voices, where either is heard.
+double Distance(const std::vector<std::vector<double>>& a, const std::vector<std::vector<double>>& b) {
+    double sum = 0;
+    int count = 0;
+    for (std::size_t frame = 0; frame < a.size(); ++frame) {
+        for (std::size_t band = 0; band < a[frame].size(); ++band) {
+            if (a[frame][band] > -40 || b[frame][band] > -40) {
+                sum += std::abs(a[frame][band] - b[frame][band]);
+                ++count;
+            }
+        }
+    }
+    return sum / count;
+}
+
+/// How far each clear peak of the spectrum lies from the nearest note of C major, in cents.
+std::vector<std::pair<double, double>> OffKey(const Samples& samples) {
+    constexpr std::size_t Length = 8192;
+    std::vector<std::complex<double>> values(Length);
+    for (std::size_t i = 0; i < Length && i < samples.size(); ++i) {
+        values[i] = samples[i];
+    }
+    Transform(values);
+    std::vector<double> level(Length / 2);
+    for (std::size_t bin = 0; bin < level.size(); ++bin) {
+        level[bin] = 10 * std::log10(std::norm(values[bin]) + 1e-20);
+    }
+    const double top = std::ranges::max(level);
+    std::vector<std::pair<double, double>> peaks;
+    for (std::size_t bin = 8; bin + 8 < level.size(); ++bin) {
+        const double hertz = static_cast<double>(bin) * AudioClip::SampleRate / Length;
+        if (hertz < 150 || level[bin] < top - 25) {
+            continue;
+        }
+        std::vector<double> around(level.begin() + static_cast<std::ptrdiff_t>(bin * 0.8),
+                                   level.begin() + static_cast<std::ptrdiff_t>(bin * 1.25));
+        if (level[bin] < std::ranges::max(around)) {
+            continue;
+        }
+        if (level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) < 15) {
+            continue;
+        }
+        const double semitones = 12 * std::log2(hertz / 261.6256);
+        double nearest = 1e9;
+        for (int octave = -3; octave < 6; ++octave) {
+            for (const int step : {0, 2, 4, 5, 7, 9, 11}) {
+                const double off = 100 * (semitones - octave * 12 - step);
+                nearest = std::abs(off) < std::abs(nearest) ? off : nearest;
+            }
+        }
+        peaks.emplace_back(hertz, nearest);
+    }
+    return peaks;
+}
+
+/// Seconds until the sound stays 20 dB under its loudest 5 ms.
+double RingTime(const Samples& samples) {
+    constexpr std::size_t Step = AudioClip::SampleRate / 200;
+    std::vector<double> energy;
+    for (std::size_t start = 0; start < samples.size(); start += Step) {
+        double sum = 0;
+        for (std::size_t i = start; i < std::min(start + Step, samples.size()); ++i) {
+            sum += samples[i] * samples[i];
+        }
+        energy.push_back(sum);
+    }
+    const double loudest = std::ranges::max(energy);
+    std::size_t last = energy.size();
+    while (last > 0 && energy[last - 1] < loudest / 100) {
+        --last;
+    }
+    return static_cast<double>(last) * Step / AudioClip::SampleRate;
+}
+
+struct Traits {
+    std::vector<double> spectrum;  // dB in third octaves, under the loudest band
+    std::vector<double> envelope;  // dB a frame, under the loudest frame
+};
+
+Traits TraitsOf(const Samples& samples) {
+    const auto frames = Spectrogram(samples);
+    Traits traits{std::vector<double>(22), {}};
+    for (const auto& frame : frames) {
+        double sum = 0;
+        for (std::size_t bin = 1; bin < frame.size(); ++bin) {
+            const double band = std::floor(3 * std::log2(BinHertz(bin) / 100));
+            if (band >= 0 && band < 22) {
+                traits.spectrum[static_cast<std::size_t>(band)] += frame[bin];
+            }
+            sum += frame[bin];
+        }
+        traits.envelope.push_back(sum);
+    }
+    traits.envelope.resize(65);
+    for (auto* list : {&traits.spectrum, &traits.envelope}) {
+        const double top = std::ranges::max(*list);
+        for (double& value : *list) {
+            value = std::max(10 * std::log10(value / top + 1e-20), -40.0);
+        }
+    }
+    return traits;
+}
+
+double Apart(const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] > -40 || b[i] > -40) {
+            sum += std::abs(a[i] - b[i]);
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+class SoundsTest : public EngineTest {};
+
+TEST_F(SoundsTest, Print) {
+    const auto clips = Resources::LoadAll<AudioClip>("Audios");
+    for (const auto& clip : clips) {
+        const auto heard = HeardChannelsOf(*clip);
+        const float full = bake::Loudness(heard, Speakers::Full);
+        const float phone = bake::Loudness(heard, Speakers::Phone);
+        std::vector<Samples> high;
+        for (const Samples& channel : heard) {
+            high.push_back(bake::HighPass(channel, 400));
+        }
+        const float throughHigh = bake::Loudness(high, Speakers::Full);
+        int peak = 0;
+        for (const int sample : clip->samples) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        fmt::print("{:16} ring {:.3f} ", clip->Name(), RingTime(ChannelsOf(*clip)[0]));
+        fmt::print("{:16} full {:6.1f} phone {:6.1f} hp400 {:5.1f} above5k {:5.2f}% peak {:5.1f}\n",
+                   clip->Name(), full, phone, throughHigh - full,
+                   100 * ShareAbove(ChannelsOf(*clip)[0], 5000),
+                   20 * std::log10(peak / 32767.0));
+    }
+}
+
+TEST_F(SoundsTest, Alike) {
+    const auto clips = Resources::LoadAll<AudioClip>("Audios/Sounds");
+    std::vector<std::vector<std::vector<double>>> voices;
+    for (const auto& clip : clips) {
+        voices.push_back(Voice(ChannelsOf(*clip)[0]));
+    }
+    for (std::size_t a = 0; a < clips.size(); ++a) {
+        std::size_t nearest = a == 0 ? 1 : 0;
+        for (std::size_t b = 0; b < clips.size(); ++b) {
+            if (b != a && Distance(voices[a], voices[b]) < Distance(voices[a], voices[nearest])) {
+                nearest = b;
+            }
+        }
+        fmt::print("{:14} nearest {:14} {:5.1f} dB\n", clips[a]->Name(), clips[nearest]->Name(),
+                   Distance(voices[a], voices[nearest]));
+    }
+    for (const auto& [x, y] : {std::pair{"HeroAttack", "SoldierDeath"}, {"Reborn", "Unlock"}, {"Reborn", "Star"}, {"Unlock", "Star"}}) {
+        const auto cx = Resources::Load<AudioClip>(std::string("Audios/Sounds/") + x);
+        const auto cy = Resources::Load<AudioClip>(std::string("Audios/Sounds/") + y);
+        fmt::print("{} {} {:.1f}\n", x, y, Distance(Voice(ChannelsOf(*cx)[0]), Voice(ChannelsOf(*cy)[0])));
+    }
+    const auto sword = Resources::Load<AudioClip>("Audios/Sounds/Sword");
+    for (const auto& [hertz, cents] : OffKey(ChannelsOf(*sword)[0])) {
+        fmt::print("sword peak {:.0f} Hz {:+.0f} cents\n", hertz, cents);
+    }
+}
+
+TEST_F(SoundsTest, Traits) {
+    const auto clips = Resources::LoadAll<AudioClip>("Audios/Sounds");
+    std::vector<Traits> traits;
+    for (const auto& clip : clips) {
+        traits.push_back(TraitsOf(ChannelsOf(*clip)[0]));
+    }
+    std::vector<std::tuple<double, double, std::string>> pairs;
+    for (std::size_t a = 0; a < clips.size(); ++a) {
+        for (std::size_t b = a + 1; b < clips.size(); ++b) {
+            pairs.emplace_back(Apart(traits[a].spectrum, traits[b].spectrum), Apart(traits[a].envelope, traits[b].envelope), clips[a]->Name() + "/" + clips[b]->Name());
+        }
+    }
+    std::ranges::sort(pairs, {}, [](const auto& t) { return std::get<0>(t) + std::get<1>(t); });
+    for (std::size_t i = 0; i < 25; ++i) {
+        fmt::print("{:30} spectrum {:5.1f} envelope {:5.1f}\n", std::get<2>(pairs[i]), std::get<0>(pairs[i]), std::get<1>(pairs[i]));
+    }
+}
+
+TEST_F(SoundsTest, PanLaw) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    for (const char* name : {"Audios/Sounds/Sword", "Audios/BGM/Theme", "Audios/Sounds/Win"}) {
+        const auto clip = Resources::Load<AudioClip>(name);
+        Audio::PlayAt(clip, {});
+        RunFrames();
+        const auto heard = Audio::Capture(clip->Length() + 0.5);
+        RunSeconds(clip->Length() + 1);
+        const float played = bake::Loudness(bake::Deinterleave(heard, 2), Speakers::Phone);
+        fmt::print("{} offline {:.2f} loopback {:.2f}\n", name,
+                   bake::Loudness(HeardChannelsOf(*clip), Speakers::Phone), played);
+    }
+}
+}  // namespace
+}  // namespace dralm
