@@ -1,6 +1,5 @@
 // The mix of a battle as the player hears it, measured through the loopback device.
 #include <fmt/format.h>
-#include <map>
 
 #include "bake/sound/Meter.h"
 #include "battle/hub/DralmAudio.h"
@@ -72,32 +71,54 @@ protected:
         reinforce();
         AudioManager::Instance()->SetBGMSwitch(false);
         RunSeconds(1);
-        made = 0;
-        std::map<std::string, int> counts;
-        const auto listener = std::make_unique<Tracked>();
-        Audio::Started().Add(listener.get(),
-                             [&](const AudioClip& clip, float) { ++counts[clip.Name()]; });
         Heard heard = Listen(20, reinforce);
-        for (auto& [k, v] : counts) fmt::print("{} {}, ", k, v);
-        fmt::print("\nmade {}\n", made);
+        AudioManager::Instance()->SetBGMSwitch(true);
+        return heard;
+    }
+
+    /// The loudest that one sound is heard, alone in a quiet field.
+    Heard Alone(const Action& play) {
+        AudioManager::Instance()->SetBGMSwitch(false);
+        play();
+        Heard heard = Listen(1.5);
         AudioManager::Instance()->SetBGMSwitch(true);
         return heard;
     }
 };
 
-TEST_F(BattleSoundTest, Figures) {
+TEST_F(BattleSoundTest, TheMusicCarriesThroughAFightAndTheHerosOwnSoundsStandOut) {
     UnlockSoldiers();
     ASSERT_TRUE(Audio::OpenLoopback());
     LoadField();
-    const Heard music = Music();
+    const float music = Music().At(0.5);
     const Heard beside = Battle(-8);
     const Heard across = Battle(-28);
-    fmt::print("music median {:.1f} peak {:.1f} dBFS\n", music.At(0.5),
-               20 * std::log10(music.peak));
-    for (const auto& [name, heard] : {std::pair{"beside", beside}, {"across", across}}) {
-        fmt::print("{}: median {:+.1f} LU, p90 {:+.1f} LU, peak {:.1f} dBFS\n", name,
-                   heard.At(0.5) - music.At(0.5), heard.At(0.9) - music.At(0.5),
+    fmt::print("music {:.1f} LUFS at the median\n", music);
+    for (const auto& [name, heard] : {std::pair{"beside the hero", beside}, {"across the field", across}}) {
+        fmt::print("a fight {}: {:+.1f} LU at the median, {:+.1f} LU at the 90th "
+                   "percentile, peaks at {:.1f} dBFS\n",
+                   name, heard.At(0.5) - music, heard.At(0.9) - music,
                    20 * std::log10(heard.peak));
+        EXPECT_LT(heard.peak, 0.89f) << "-1 dBFS";
+    }
+    EXPECT_NEAR(beside.At(0.5), music, 3);
+    EXPECT_LT(across.At(0.5), beside.At(0.5) - 6) << "a fight across the field is further off";
+
+    LoadField();
+    DralmAudio& sounds = *DralmAudio::Instance();
+    const Vec3 hero = Hero(Blue).Position();
+    const std::pair<const char*, Action> ownSounds[] = {
+        {"the hero's swing", [&] { sounds.PlayCharacterAttackClip(hero); }},
+        {"a pick-up", [&] { sounds.PlayCharaterCollectAudio(); }},
+        {"a monster's blow beside the hero",
+         [&] { sounds.PlayMonsterAttackAudio(0, hero + Vec3(3, 0, 0)); }},
+        {"a monster's arrival", [&] { sounds.PlayMonsterAppearAudio(0); }},
+    };
+    for (const auto& [name, play] : ownSounds) {
+        const float loudest = Alone(play).Loudest();
+        fmt::print("{}: {:+.1f} LU over the fight's 90th percentile\n", name,
+                   loudest - beside.At(0.9));
+        EXPECT_GT(loudest, beside.At(0.9)) << name;
     }
 }
 

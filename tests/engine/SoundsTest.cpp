@@ -1,5 +1,6 @@
 // Figures of the baked sounds, measured on their samples and through the loopback device.
 #include <complex>
+#include <map>
 #include <fmt/format.h>
 
 #include "bake/sound/Meter.h"
@@ -197,129 +198,78 @@ double RingTime(const Samples& samples) {
     return static_cast<double>(last) * Step / AudioClip::SampleRate;
 }
 
-struct Traits {
-    std::vector<double> spectrum;  // dB in third octaves, under the loudest band
-    std::vector<double> envelope;  // dB a frame, under the loudest frame
+class SoundsTest : public EngineTest {
+protected:
+    static std::shared_ptr<AudioClip> Clip(const std::string& name) {
+        return Resources::Load<AudioClip>("Audios/Sounds/" + name);
+    }
 };
 
-Traits TraitsOf(const Samples& samples) {
-    const auto frames = Spectrogram(samples);
-    Traits traits{std::vector<double>(22), {}};
-    for (const auto& frame : frames) {
-        double sum = 0;
-        for (std::size_t bin = 1; bin < frame.size(); ++bin) {
-            const double band = std::floor(3 * std::log2(BinHertz(bin) / 100));
-            if (band >= 0 && band < 22) {
-                traits.spectrum[static_cast<std::size_t>(band)] += frame[bin];
-            }
-            sum += frame[bin];
-        }
-        traits.envelope.push_back(sum);
+TEST_F(SoundsTest, EveryClipIsHeardAtTheLevelItWasBakedForOnAPhoneToo) {
+    // Played in the middle, one channel or two, the output gives what the bake measured.
+    ASSERT_TRUE(Audio::OpenLoopback());
+    for (const auto& clip : {Clip("Sword"), Resources::Load<AudioClip>("Audios/BGM/Theme")}) {
+        SCOPED_TRACE(clip->Name());
+        Audio::PlayAt(clip, {});
+        RunFrames();
+        const std::vector<float> heard = Audio::Capture(std::min(clip->Length(), 10.0f) + 0.5);
+        EXPECT_NEAR(bake::Loudness(bake::Deinterleave(heard, 2), Speakers::Phone),
+                    bake::Loudness(HeardChannelsOf(*clip), Speakers::Phone), 0.5f);
     }
-    traits.envelope.resize(65);
-    for (auto* list : {&traits.spectrum, &traits.envelope}) {
-        const double top = std::ranges::max(*list);
-        for (double& value : *list) {
-            value = std::max(10 * std::log10(value / top + 1e-20), -40.0);
-        }
-    }
-    return traits;
-}
 
-double Apart(const std::vector<double>& a, const std::vector<double>& b) {
-    double sum = 0;
-    int count = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] > -40 || b[i] > -40) {
-            sum += std::abs(a[i] - b[i]);
-            ++count;
-        }
-    }
-    return sum / count;
-}
-
-class SoundsTest : public EngineTest {};
-
-TEST_F(SoundsTest, Print) {
-    const auto clips = Resources::LoadAll<AudioClip>("Audios");
-    for (const auto& clip : clips) {
+    fmt::print("{:14} {:>9} {:>9} {:>8} {:>9}\n", "clip", "LUFS", "phone -", "> 5 kHz", "peak");
+    for (const auto& clip : Resources::LoadAll<AudioClip>("Audios")) {
+        SCOPED_TRACE(clip->Name());
         const auto heard = HeardChannelsOf(*clip);
-        const float full = bake::Loudness(heard, Speakers::Full);
         const float phone = bake::Loudness(heard, Speakers::Phone);
-        std::vector<Samples> high;
-        for (const Samples& channel : heard) {
-            high.push_back(bake::HighPass(channel, 400));
-        }
-        const float throughHigh = bake::Loudness(high, Speakers::Full);
+        const float lost = bake::Loudness(heard, Speakers::Full) - phone;
+        const double hiss = ShareAbove(heard[0], 5000);
         int peak = 0;
         for (const int sample : clip->samples) {
             peak = std::max(peak, std::abs(sample));
         }
-        fmt::print("{:16} ring {:.3f} ", clip->Name(), RingTime(ChannelsOf(*clip)[0]));
-        fmt::print("{:16} full {:6.1f} phone {:6.1f} hp400 {:5.1f} above5k {:5.2f}% peak {:5.1f}\n",
-                   clip->Name(), full, phone, throughHigh - full,
-                   100 * ShareAbove(ChannelsOf(*clip)[0], 5000),
-                   20 * std::log10(peak / 32767.0));
+        const double peakDecibels = 20 * std::log10(peak / 32767.0);
+        fmt::print("{:14} {:9.1f} {:9.1f} {:7.2f}% {:9.1f}\n", clip->Name(), phone, lost,
+                   100 * hiss, peakDecibels);
+        EXPECT_LT(lost, 3) << "what a phone cannot play";
+        EXPECT_LT(hiss, 0.02) << "a hiss";
+        EXPECT_LT(peakDecibels, -1);
     }
 }
 
-TEST_F(SoundsTest, Alike) {
+TEST_F(SoundsTest, SoundsThatMeanDifferentThingsHaveVoicesOfTheirOwn) {
     const auto clips = Resources::LoadAll<AudioClip>("Audios/Sounds");
-    std::vector<std::vector<std::vector<double>>> voices;
+    std::map<std::string, std::vector<std::vector<double>>> voices;
     for (const auto& clip : clips) {
-        voices.push_back(Voice(ChannelsOf(*clip)[0]));
+        voices[clip->Name()] = Voice(ChannelsOf(*clip)[0]);
     }
-    for (std::size_t a = 0; a < clips.size(); ++a) {
-        std::size_t nearest = a == 0 ? 1 : 0;
-        for (std::size_t b = 0; b < clips.size(); ++b) {
-            if (b != a && Distance(voices[a], voices[b]) < Distance(voices[a], voices[nearest])) {
-                nearest = b;
-            }
-        }
-        fmt::print("{:14} nearest {:14} {:5.1f} dB\n", clips[a]->Name(), clips[nearest]->Name(),
-                   Distance(voices[a], voices[nearest]));
+    // The swing and the fall; the hero back, a thing unlocked and a star won.
+    for (const auto& [one, other] : {std::pair{"HeroAttack", "SoldierDeath"},
+                                     {"Reborn", "Unlock"}, {"Reborn", "Star"}, {"Unlock", "Star"}}) {
+        const double apart = Distance(voices.at(one), voices.at(other));
+        fmt::print("{} and {}: {:.1f} dB apart\n", one, other, apart);
+        EXPECT_GT(apart, 11.5) << one << " " << other;
     }
-    for (const auto& [x, y] : {std::pair{"HeroAttack", "SoldierDeath"}, {"Reborn", "Unlock"}, {"Reborn", "Star"}, {"Unlock", "Star"}}) {
-        const auto cx = Resources::Load<AudioClip>(std::string("Audios/Sounds/") + x);
-        const auto cy = Resources::Load<AudioClip>(std::string("Audios/Sounds/") + y);
-        fmt::print("{} {} {:.1f}\n", x, y, Distance(Voice(ChannelsOf(*cx)[0]), Voice(ChannelsOf(*cy)[0])));
-    }
-    const auto sword = Resources::Load<AudioClip>("Audios/Sounds/Sword");
-    for (const auto& [hertz, cents] : OffKey(ChannelsOf(*sword)[0])) {
-        fmt::print("sword peak {:.0f} Hz {:+.0f} cents\n", hertz, cents);
-    }
-}
-
-TEST_F(SoundsTest, Traits) {
-    const auto clips = Resources::LoadAll<AudioClip>("Audios/Sounds");
-    std::vector<Traits> traits;
-    for (const auto& clip : clips) {
-        traits.push_back(TraitsOf(ChannelsOf(*clip)[0]));
-    }
-    std::vector<std::tuple<double, double, std::string>> pairs;
-    for (std::size_t a = 0; a < clips.size(); ++a) {
-        for (std::size_t b = a + 1; b < clips.size(); ++b) {
-            pairs.emplace_back(Apart(traits[a].spectrum, traits[b].spectrum), Apart(traits[a].envelope, traits[b].envelope), clips[a]->Name() + "/" + clips[b]->Name());
+    for (auto one = voices.begin(); one != voices.end(); ++one) {
+        for (auto other = std::next(one); other != voices.end(); ++other) {
+            EXPECT_GT(Distance(one->second, other->second), 6) << one->first << " " << other->first;
         }
     }
-    std::ranges::sort(pairs, {}, [](const auto& t) { return std::get<0>(t) + std::get<1>(t); });
-    for (std::size_t i = 0; i < 25; ++i) {
-        fmt::print("{:30} spectrum {:5.1f} envelope {:5.1f}\n", std::get<2>(pairs[i]), std::get<0>(pairs[i]), std::get<1>(pairs[i]));
-    }
 }
 
-TEST_F(SoundsTest, PanLaw) {
-    ASSERT_TRUE(Audio::OpenLoopback());
-    for (const char* name : {"Audios/Sounds/Sword", "Audios/BGM/Theme", "Audios/Sounds/Win"}) {
-        const auto clip = Resources::Load<AudioClip>(name);
-        Audio::PlayAt(clip, {});
-        RunFrames();
-        const auto heard = Audio::Capture(clip->Length() + 0.5);
-        RunSeconds(clip->Length() + 1);
-        const float played = bake::Loudness(bake::Deinterleave(heard, 2), Speakers::Phone);
-        fmt::print("{} offline {:.2f} loopback {:.2f}\n", name,
-                   bake::Loudness(HeardChannelsOf(*clip), Speakers::Phone), played);
+TEST_F(SoundsTest, TheSwordIsAShortClashInTheKey) {
+    const auto sword = Clip("Sword");
+    const Samples samples = ChannelsOf(*sword)[0];
+    const auto peaks = OffKey(samples);
+    EXPECT_FALSE(peaks.empty());
+    for (const auto& [hertz, cents] : peaks) {
+        fmt::print("Sword rings at {:.0f} Hz, {:+.0f} cents off the key\n", hertz, cents);
+        EXPECT_LT(std::abs(cents), 30) << hertz;
     }
+    EXPECT_LE(sword->pitchSpread, 0.015f) << "each play stays within a quarter of a semitone";
+    fmt::print("Sword rings for {:.0f} ms\n", RingTime(samples) * 1000);
+    EXPECT_LT(RingTime(samples), 0.08);
 }
+
 }  // namespace
 }  // namespace dralm
