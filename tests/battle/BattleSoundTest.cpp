@@ -3,7 +3,6 @@
 
 #include "bake/sound/Meter.h"
 #include "battle/hub/DralmAudio.h"
-#include "battle/monsters/MonsterManager.h"
 #include "engine/audio/Audio.h"
 #include "frame/audio/AudioManager.h"
 #include "support/ArmyTest.h"
@@ -13,7 +12,6 @@ namespace {
 
 using bake::Speakers;
 using enum EAlignment;
-using enum ESoldierType;
 
 class BattleSoundTest : public ArmyTest {
 protected:
@@ -94,11 +92,11 @@ TEST_F(BattleSoundTest, TheMusicCarriesThroughAFightAndTheHerosOwnSoundsStandOut
     const Heard beside = Battle(-8);
     const Heard across = Battle(-28);
     fmt::print("music {:.1f} LUFS at the median\n", music);
-    for (const auto& [name, heard] : {std::pair{"beside the hero", beside}, {"across the field", across}}) {
+    for (const auto& [name, heard] :
+         {std::pair{"beside the hero", beside}, {"across the field", across}}) {
         fmt::print("a fight {}: {:+.1f} LU at the median, {:+.1f} LU at the 90th "
                    "percentile, peaks at {:.1f} dBFS\n",
-                   name, heard.At(0.5) - music, heard.At(0.9) - music,
-                   20 * std::log10(heard.peak));
+                   name, heard.At(0.5) - music, heard.At(0.9) - music, 20 * std::log10(heard.peak));
         EXPECT_LT(heard.peak, 0.89f) << "-1 dBFS";
     }
     EXPECT_NEAR(beside.At(0.5), music, 3);

@@ -1,7 +1,7 @@
 // Figures of the baked sounds, measured on their samples and through the loopback device.
 #include <complex>
-#include <map>
 #include <fmt/format.h>
+#include <map>
 
 #include "bake/sound/Meter.h"
 #include "engine/audio/Audio.h"
@@ -31,7 +31,8 @@ std::vector<Samples> HeardChannelsOf(const AudioClip& clip) {
     return channels;
 }
 
-void Transform(std::vector<std::complex<double>>& values) {
+/// The discrete Fourier transform, in place; the length is a power of two.
+void FourierTransform(std::vector<std::complex<double>>& values) {
     const std::size_t count = values.size();
     for (std::size_t i = 1, j = 0; i < count; ++i) {
         std::size_t bit = count >> 1;
@@ -68,7 +69,7 @@ std::vector<std::vector<double>> Spectrogram(const Samples& samples) {
             const double hann = 0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(i) / FrameLength);
             values[i] = samples[start + i] * hann;
         }
-        Transform(values);
+        FourierTransform(values);
         std::vector<double>& power = frames.emplace_back(FrameLength / 2);
         for (std::size_t bin = 0; bin < power.size(); ++bin) {
             power[bin] = std::norm(values[bin]);
@@ -125,7 +126,8 @@ std::vector<std::vector<double>> Voice(const Samples& samples) {
 }
 
 /// The mean difference in dB between two voices, where either is heard.
-double Distance(const std::vector<std::vector<double>>& a, const std::vector<std::vector<double>>& b) {
+double Distance(const std::vector<std::vector<double>>& a,
+                const std::vector<std::vector<double>>& b) {
     double sum = 0;
     int count = 0;
     for (std::size_t frame = 0; frame < a.size(); ++frame) {
@@ -146,7 +148,7 @@ std::vector<std::pair<double, double>> OffKey(const Samples& samples) {
     for (std::size_t i = 0; i < Length && i < samples.size(); ++i) {
         values[i] = samples[i];
     }
-    Transform(values);
+    FourierTransform(values);
     std::vector<double> level(Length / 2);
     for (std::size_t bin = 0; bin < level.size(); ++bin) {
         level[bin] = 10 * std::log10(std::norm(values[bin]) + 1e-20);
@@ -163,7 +165,8 @@ std::vector<std::pair<double, double>> OffKey(const Samples& samples) {
         if (level[bin] < std::ranges::max(around)) {
             continue;
         }
-        if (level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) < 15) {
+        if (level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) <
+            15) {
             continue;
         }
         const double semitones = 12 * std::log2(hertz / 261.6256);
@@ -245,16 +248,23 @@ TEST_F(SoundsTest, SoundsThatMeanDifferentThingsHaveVoicesOfTheirOwn) {
     }
     // The swing and the fall; the hero back, a thing unlocked and a star won.
     for (const auto& [one, other] : {std::pair{"HeroAttack", "SoldierDeath"},
-                                     {"Reborn", "Unlock"}, {"Reborn", "Star"}, {"Unlock", "Star"}}) {
+                                     {"Reborn", "Unlock"},
+                                     {"Reborn", "Star"},
+                                     {"Unlock", "Star"}}) {
         const double apart = Distance(voices.at(one), voices.at(other));
         fmt::print("{} and {}: {:.1f} dB apart\n", one, other, apart);
-        EXPECT_GT(apart, 11.5) << one << " " << other;
+        EXPECT_GT(apart, 12) << one << " " << other;
     }
+    std::tuple<double, std::string, std::string> nearest{1e9, "", ""};
     for (auto one = voices.begin(); one != voices.end(); ++one) {
         for (auto other = std::next(one); other != voices.end(); ++other) {
-            EXPECT_GT(Distance(one->second, other->second), 6) << one->first << " " << other->first;
+            const double apart = Distance(one->second, other->second);
+            nearest = std::min(nearest, {apart, one->first, other->first});
+            EXPECT_GT(apart, 6) << one->first << " " << other->first;
         }
     }
+    const auto& [apart, one, other] = nearest;
+    fmt::print("The nearest two, {} and {}: {:.1f} dB apart\n", one, other, apart);
 }
 
 TEST_F(SoundsTest, TheSwordIsAShortClashInTheKey) {
