@@ -2,6 +2,7 @@
 #include "battle/buildings/BuildingController.h"
 #include "battle/monsters/MonsterManager.h"
 #include "engine/canvas/Slider.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "frame/events/EventManager.h"
 #include "support/LevelWindowsTest.h"
@@ -73,6 +74,49 @@ TEST_F(BattleDisplaysTest, BarsFollowTheirUnitsAndOnlyAMonstersOutlastsTheBattle
 
     Hub().GameOver(true);
     EXPECT_EQ(BarCount(), 1);
+}
+
+/// The level drawn in a hidden window.
+class BattleDisplaysDrawnTest : public BattleDisplaysTest {
+protected:
+    /// How many pixels of the object's rectangle change when it is shown.
+    int PixelsDrawnBy(SceneObject& object) {
+        object.SetActive(false);
+        const Bitmap without = window.Screenshot();
+        object.SetActive(true);
+        const Bitmap with = window.Screenshot();
+        const Area area = Canvas::ScreenArea(object);
+        int changed = 0;
+        for (int y = std::max(0, FloorToInt(area.min.y));
+             y < std::min(with.height, CeilToInt(area.max.y)); ++y) {
+            for (int x = std::max(0, FloorToInt(area.min.x));
+                 x < std::min(with.width, CeilToInt(area.max.x)); ++x) {
+                changed += with.ColorAt(x, with.height - 1 - y) !=
+                           without.ColorAt(x, without.height - 1 - y);
+            }
+        }
+        return changed;
+    }
+
+    Window window{{.width = 360, .height = 640, .hidden = true}};
+};
+
+TEST_F(BattleDisplaysDrawnTest, LifeBarsOfFarUnitsSlideUnderTheTopBarAndTheStoneCounter) {
+    LoadLevel(1);
+    StartBattle();
+    SceneObject& bar = Shown("LifeBars").Child(0);
+    const Area visible = Canvas::Visible();
+    const auto drawnAt = [&](Vec2 point) {
+        bar.GetTransform().SetPosition(Vec3(point, 0));
+        Canvas::UpdateLayout();
+        return PixelsDrawnBy(bar);
+    };
+    EXPECT_GT(drawnAt({0, 0}), 100) << "in the middle of the field";
+    const float counter =
+        Canvas::ScreenToWorld(Canvas::ScreenArea(Shown("StoneCounter")).Center()).y;
+    EXPECT_EQ(drawnAt({visible.min.x + 100, counter}), 0) << "over the stone counter";
+    EXPECT_EQ(drawnAt({0, visible.max.y - 80}), 0) << "over the level's name";
+    EXPECT_EQ(drawnAt({visible.max.x - 250, visible.max.y - 170}), 0) << "under the red camp's bar";
 }
 
 TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {
