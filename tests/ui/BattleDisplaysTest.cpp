@@ -4,6 +4,7 @@
 #include "engine/canvas/Slider.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "frame/events/EventManager.h"
 #include "support/LevelWindowsTest.h"
 #include "ui/hud/UIHealth.h"
@@ -101,22 +102,28 @@ protected:
     Window window{{.width = 360, .height = 640, .hidden = true}};
 };
 
-TEST_F(BattleDisplaysDrawnTest, LifeBarsOfFarUnitsSlideUnderTheTopBarAndTheStoneCounter) {
+TEST_F(BattleDisplaysDrawnTest, LifeBarsOfFarUnitsPassUnderTheTopBarAndTheStoneCounter) {
     LoadLevel(1);
     StartBattle();
-    SceneObject& bar = Shown("LifeBars").Child(0);
-    const Area visible = Canvas::Visible();
-    const auto drawnAt = [&](Vec2 point) {
-        bar.GetTransform().SetPosition(Vec3(point, 0));
-        Canvas::UpdateLayout();
-        return PixelsDrawnBy(bar);
+    UIHealth& bar = *Shown("LifeBars").Child(0).GetComponent<UIHealth>();
+    AddScene("[{name: Marker}]");
+    SceneObject& marker = Object("Marker");
+    bar.SetTarget(&marker.GetTransform());
+    // Where the bar's foot lands on the ground below that point of the screen.
+    const auto drawnAt = [&](Vec2 pixel) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(pixel);
+        marker.GetTransform().SetPosition(ray.origin -
+                                          ray.direction * (ray.origin.y / ray.direction.y));
+        RunFrames();
+        return PixelsDrawnBy(bar.Object());
     };
-    EXPECT_GT(drawnAt({0, 0}), 100) << "in the middle of the field";
-    const float counter =
-        Canvas::ScreenToWorld(Canvas::ScreenArea(Shown("StoneCounter")).Center()).y;
-    EXPECT_EQ(drawnAt({visible.min.x + 100, counter}), 0) << "over the stone counter";
-    EXPECT_EQ(drawnAt({0, visible.max.y - 80}), 0) << "over the level's name";
-    EXPECT_EQ(drawnAt({visible.max.x - 250, visible.max.y - 170}), 0) << "under the red camp's bar";
+    const Area screen{{0, 0}, Screen::Size()};
+    const Area counter = Canvas::ScreenArea(Shown("StoneCounter"));
+    const Area redCamp = Canvas::ScreenArea(Shown("RedCamp"));
+    EXPECT_GT(drawnAt(screen.Center()), 100) << "in the middle of the field";
+    EXPECT_EQ(drawnAt(counter.Center()), 0) << "over the stone counter";
+    EXPECT_EQ(drawnAt({counter.max.x, counter.min.y + 2}), 0) << "at the counter's corner";
+    EXPECT_EQ(drawnAt({redCamp.Center().x, redCamp.min.y - 6}), 0) << "just below the red camp";
 }
 
 TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {
