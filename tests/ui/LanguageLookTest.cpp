@@ -6,6 +6,7 @@
 #include "engine/canvas/Rect.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Settings.h"
+#include "progress/shop/UIShopItemData.h"
 #include "services/channel/SDK.h"
 #include "support/LevelWindowsTest.h"
 #include "tables/text/TolvarTextLocalization.h"
@@ -153,19 +154,47 @@ TEST_F(LanguageLookTest, HomeLabelsStayInsideTheirButtonsInEveryLanguage) {
         }
         ASSERT_THAT(TextsOf("Links"), testing::SizeIs(3));
         EXPECT_THAT(BadLabels(), testing::IsEmpty()) << "home";
+
+        GoTo("Play", "Level");
+        Tap("Level1");
+        EXPECT_THAT(BadLabels(), testing::IsEmpty()) << "level detail";
+        Tap("Close");
+        GoHome();
+        GoTo("Settings", "Setting");
+        Tap("PlayerName");
+        EXPECT_THAT(BadLabels(), testing::IsEmpty()) << "name dialog";
+        Tap("ConfirmName");
+        GoHome();
     }
 }
 
 TEST_F(LanguageLookTest, LevelLabelsStayInsideTheirButtonsInEveryLanguage) {
+    constexpr int Level = 6;  // where every shop is open
+    BootOnce();
+    for (int won = 1; won < Level; ++won) {
+        Player().OnCompletedLevel(LevelID(won));
+        Player().m_levelMgr.UnlockAfterWin();
+    }
+    UnlockSoldiers();
+    using enum EShopType;
+    const std::pair<const char*, std::vector<EShopType>> shops[] = {
+        {"Soldier Shop Button", {Soldier_Infantry, Soldier_Archer, Soldier_Mage}},
+        {"Monster Shop Button", {Monster_N, Monster_R, Monster_SR}},
+        {"Role Shop Button", {Role}}};
     for (const LANGUAGE language : Languages) {
-        LoadLevel(1);
+        LoadLevel(Level);
         SetLanguage(language);
         SCOPED_TRACE(TextOf("Start"));
         EXPECT_THAT(BadLabels(), testing::IsEmpty()) << "prepare";
-        for (const char* shop : {"Soldier Shop Button", "Role Shop Button"}) {
-            Click(shop);
-            RunSeconds(0.5);
-            EXPECT_THAT(BadLabels(), testing::IsEmpty()) << shop;
+        for (const auto& [entrance, tabs] : shops) {
+            Click(entrance);
+            for (const EShopType tab : tabs) {
+                if (tabs.size() > 1) {
+                    Click(Format("{0} Tab", tab));
+                }
+                RunSeconds(0.5);
+                EXPECT_THAT(BadLabels(), testing::IsEmpty()) << EnumName(tab);
+            }
             Click("Close");
         }
         StartBattle();
@@ -173,7 +202,7 @@ TEST_F(LanguageLookTest, LevelLabelsStayInsideTheirButtonsInEveryLanguage) {
         Hub().GameOver(true);
         Await("DoubleReward");
         EXPECT_THAT(BadLabels(), testing::IsEmpty()) << "win";
-        LoadLevel(1);
+        LoadLevel(Level);
         StartBattle();
         Hub().GameOver(false);
         Await("Restart");
