@@ -1,5 +1,6 @@
 #include "ui/hud/UIHealth.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Engine.h"
 #include "frame/utilities/CommonHelperUI.h"
 

@@ -2,7 +2,6 @@
 
 #include "battle/units/UnitMono.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 
