@@ -76,7 +76,9 @@ TEST_F(AudioTest, VolumeMuteAndPositionChangeTheMix) {
     source->SetSpatialBlend(1);
     EXPECT_NEAR(Listen(440).left, full.left, 0.005f);
     source->GetTransform().SetPosition({0, 0, 40});
-    EXPECT_NEAR(Listen(440).left, full.left / 4, 0.005f);
+    EXPECT_NEAR(Listen(440).left, full.left / 8, 0.005f);
+    Object("Camera").GetTransform().SetPosition({0, 20, 30});
+    EXPECT_NEAR(Listen(440).left, full.left / 8, 0.005f) << "the distance is the listener's";
     source->GetTransform().SetPosition({10, 0, 0});
     const Mix aside = Listen(440);
     EXPECT_GT(aside.right, aside.left * 2);
@@ -90,7 +92,8 @@ TEST_F(AudioTest, ACrowdNeitherClipsNorDrownsTheRest) {
     PlayLoop(440);
     const float alone = Listen(440).left;
 
-    const std::shared_ptr<AudioClip> sword = Sine(1000, 1);
+    // A sword that peaks at -18 dBFS, so that the whole mix has room under full scale.
+    const std::shared_ptr<AudioClip> sword = Sine(1000, 1, 0.12f);
     const Action fight = [&] {
         for (int soldier = 0; soldier < 50; ++soldier) {
             Audio::PlayAt(sword, {});
@@ -107,6 +110,19 @@ TEST_F(AudioTest, ACrowdNeitherClipsNorDrownsTheRest) {
         Audio::PlayAt(Sine(2000.0f + static_cast<float>(sound) * 50, 1, 0.02f), {});
     }
     EXPECT_NEAR(Listen(440).left, alone, 0.01f) << "the music keeps its channel";
+}
+
+TEST_F(AudioTest, OfACrowdFarAndNearTheNearestAreHeard) {
+    AddScene("- {name: Hero, AudioListener: {}}");
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const std::shared_ptr<AudioClip> sword = Sine(1000, 2);
+    for (int soldier = 0; soldier < 6; ++soldier) {
+        Audio::PlayAt(sword, {0, 0, 40});
+        RunSeconds(0.05);
+    }
+    const float far = Listen(1000).left;
+    Audio::PlayAt(sword, {});
+    EXPECT_GT(Listen(1000).left, far * 2);
 }
 
 TEST_F(AudioTest, PlayingFollowsRealTimeWithoutAnOutput) {

@@ -113,5 +113,27 @@ TEST_F(TableBake, FaultsAreNamedWithFileAndLine) {
     }
 }
 
+TEST_F(TableBake, APictureWithTextIsRefusedUnlessItsFontDrawsEveryCharacter) {
+    const auto picture = [](const std::string& text) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)" + text +
+               "</svg>";
+    };
+    const std::string errors = Bake({
+        {"pictures/UI/Good.svg", picture(R"(<text font-family="Noto Sans CJK TC" )"
+                                         R"(font-weight="bold">王國</text>)")},
+        {"pictures/UI/Missing.svg", picture(R"(<text font-family="No Such Sans">A</text>)")},
+        {"pictures/UI/Nameless.svg", picture("<text>A</text>")},
+        {"pictures/UI/Lacking.svg", picture(R"(<text font-family="Noto Sans CJK SC">王ก</text>)")},
+    });
+    EXPECT_EQ(errors.find("Good.svg"), std::string::npos) << errors;
+    for (const char* expected : {
+             "Missing.svg: the font \"No Such Sans\" is not installed",
+             "Nameless.svg: a text must name its font-family",
+             "Lacking.svg: the font \"Noto Sans CJK SC\" cannot draw \"ก\"",
+         }) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected;
+    }
+}
+
 }  // namespace
 }  // namespace dralm

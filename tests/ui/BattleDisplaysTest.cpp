@@ -2,7 +2,9 @@
 #include "battle/buildings/BuildingController.h"
 #include "battle/monsters/MonsterManager.h"
 #include "engine/canvas/Slider.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "frame/events/EventManager.h"
 #include "support/LevelWindowsTest.h"
 #include "ui/hud/UIHealth.h"
@@ -73,6 +75,55 @@ TEST_F(BattleDisplaysTest, BarsFollowTheirUnitsAndOnlyAMonstersOutlastsTheBattle
 
     Hub().GameOver(true);
     EXPECT_EQ(BarCount(), 1);
+}
+
+/// The level drawn in a hidden window.
+class BattleDisplaysDrawnTest : public BattleDisplaysTest {
+protected:
+    /// How many pixels of the object's rectangle change when it is shown.
+    int PixelsDrawnBy(SceneObject& object) {
+        object.SetActive(false);
+        const Bitmap without = window.Screenshot();
+        object.SetActive(true);
+        const Bitmap with = window.Screenshot();
+        const Area area = Canvas::ScreenArea(object);
+        int changed = 0;
+        for (int y = std::max(0, FloorToInt(area.min.y));
+             y < std::min(with.height, CeilToInt(area.max.y)); ++y) {
+            for (int x = std::max(0, FloorToInt(area.min.x));
+                 x < std::min(with.width, CeilToInt(area.max.x)); ++x) {
+                changed += with.ColorAt(x, with.height - 1 - y) !=
+                           without.ColorAt(x, without.height - 1 - y);
+            }
+        }
+        return changed;
+    }
+
+    Window window{{.width = 360, .height = 640, .hidden = true}};
+};
+
+TEST_F(BattleDisplaysDrawnTest, LifeBarsOfFarUnitsPassUnderTheTopBarAndTheStoneCounter) {
+    LoadLevel(1);
+    StartBattle();
+    UIHealth& bar = *Shown("LifeBars").Child(0).GetComponent<UIHealth>();
+    AddScene("[{name: Marker}]");
+    SceneObject& marker = Object("Marker");
+    bar.SetTarget(&marker.GetTransform());
+    // Where the bar's foot lands on the ground below that point of the screen.
+    const auto drawnAt = [&](Vec2 pixel) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(pixel);
+        marker.GetTransform().SetPosition(ray.origin -
+                                          ray.direction * (ray.origin.y / ray.direction.y));
+        RunFrames();
+        return PixelsDrawnBy(bar.Object());
+    };
+    const Area screen{{0, 0}, Screen::Size()};
+    const Area counter = Canvas::ScreenArea(Shown("StoneCounter"));
+    const Area redCamp = Canvas::ScreenArea(Shown("RedCamp"));
+    EXPECT_GT(drawnAt(screen.Center()), 100) << "in the middle of the field";
+    EXPECT_EQ(drawnAt(counter.Center()), 0) << "over the stone counter";
+    EXPECT_EQ(drawnAt({counter.max.x, counter.min.y + 2}), 0) << "at the counter's corner";
+    EXPECT_EQ(drawnAt({redCamp.Center().x, redCamp.min.y - 6}), 0) << "just below the red camp";
 }
 
 TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {

@@ -4,12 +4,14 @@
 #include <atomic>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "engine/canvas/AtlasPage.h"
+#include "engine/canvas/Fonts.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Binary.h"
 #include "engine/core/Format.h"
@@ -95,6 +97,39 @@ std::vector<float> Attribute(const std::string& svg, const std::string& name) {
     return numbers;
 }
 
+/// The value of an attribute in the text of one tag.
+std::optional<std::string> TagAttribute(std::string_view tag, const std::string& name) {
+    const std::size_t start = tag.find(" " + name + "=\"");
+    if (start == tag.npos) {
+        return std::nullopt;
+    }
+    const std::size_t from = start + name.size() + 3;
+    const std::size_t end = tag.find('"', from);
+    return std::string(tag.substr(from, end == tag.npos ? tag.npos : end - from));
+}
+
+/// rsvg-convert draws a text in whatever font fontconfig offers, so a missing font or glyph would
+/// pass unseen: each text must name a font that draws all its characters.
+void CheckTexts(const std::string& svg) {
+    for (std::size_t at = svg.find("<text"); at != svg.npos; at = svg.find("<text", at + 1)) {
+        const std::size_t open = svg.find('>', at);
+        const std::size_t close = svg.find("</text>", open);
+        if (open == svg.npos || close == svg.npos) {
+            throw std::runtime_error("a text must be closed by </text>");
+        }
+        const std::string_view tag(svg.data() + at, open - at);
+        const std::optional<std::string> family = TagAttribute(tag, "font-family");
+        if (!family || family->empty()) {
+            throw std::runtime_error("a text must name its font-family");
+        }
+        const std::string_view characters(svg.data() + open + 1, close - open - 1);
+        if (characters.find('<') != characters.npos || characters.find('&') != characters.npos) {
+            throw std::runtime_error("a text must hold plain characters");
+        }
+        Fonts::RequireGlyphs(*family, TagAttribute(tag, "font-weight") == "bold", characters);
+    }
+}
+
 Picture Convert(const Bake& bake, const Source& source) {
     const std::string svg = source.Read();
     Picture picture;
@@ -134,6 +169,7 @@ void ConvertPictures(Bake& bake) {
         if (failures.at(own)) {
             std::rethrow_exception(failures[own]);
         }
+        CheckTexts(source.Read());  // here, since fonts are not to be opened by several threads
         Add(source.path, std::move(pictures[own]));
     });
 }

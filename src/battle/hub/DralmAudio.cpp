@@ -25,6 +25,12 @@ void Play(const DralmAudio::Clip& clip) {
     }
 }
 
+void PlayAt(const DralmAudio::Clip& clip, const Vec3& position) {
+    if (clip) {
+        AudioManager::Instance()->Play3DSoundEffect(clip, position);
+    }
+}
+
 }  // namespace
 
 void DralmAudio::SoldierAttackAudio::Describe(Fields& fields) {
@@ -74,13 +80,11 @@ void DralmAudio::PlayCharaterCollectAudio() const {
 }
 
 void DralmAudio::PlayCharacterAttackClip(const Vec3& position) const {
-    if (m_characterAttack) {
-        AudioManager::Instance()->Play3DSoundEffect(m_characterAttack, position);
-    }
+    PlayAt(m_characterAttack, position);
 }
 
-void DralmAudio::PlaySoldierAttackAudio(ESoldierType soldierType) const {
-    Play(FirstClip(m_attackAudio, &SoldierAttackAudio::m_soldierType, soldierType));
+void DralmAudio::PlaySoldierAttackAudio(ESoldierType soldierType, const Vec3& position) const {
+    PlayAt(FirstClip(m_attackAudio, &SoldierAttackAudio::m_soldierType, soldierType), position);
 }
 
 void DralmAudio::PlayMonsterAppearAudio(int monsterID) const {
@@ -91,8 +95,8 @@ void DralmAudio::PlayMonsterDeathAudio(int monsterID) const {
     Play(FirstClip(m_monsterDeathAudio, &MonsterAudio::m_monsterID, monsterID));
 }
 
-void DralmAudio::PlayMonsterAttackAudio(int monsterID) const {
-    Play(FirstClip(m_monsterAttackAudio, &MonsterAudio::m_monsterID, monsterID));
+void DralmAudio::PlayMonsterAttackAudio(int monsterID, const Vec3& position) const {
+    PlayAt(FirstClip(m_monsterAttackAudio, &MonsterAudio::m_monsterID, monsterID), position);
 }
 
 DralmAudio::Clip DralmAudio::GetSoldierSkillAudio(int skillID) const {

@@ -38,10 +38,11 @@ public:
     void PlayCharacterDeathAudio() const;
     void PlayCharaterCollectAudio() const;
     void PlayCharacterAttackClip(const Vec3& position) const;
-    void PlaySoldierAttackAudio(ESoldierType soldierType) const;
+    // Soldiers and monsters are heard from where they fight, softer the further off they are.
+    void PlaySoldierAttackAudio(ESoldierType soldierType, const Vec3& position) const;
     void PlayMonsterAppearAudio(int monsterID) const;
     void PlayMonsterDeathAudio(int monsterID) const;
-    void PlayMonsterAttackAudio(int monsterID) const;
+    void PlayMonsterAttackAudio(int monsterID, const Vec3& position) const;
 
     Clip GetCharacterMoveClip() const { return m_characterMove; }
     Clip GetSoldierCreateAudio() const { return m_createSoldierAudio; }

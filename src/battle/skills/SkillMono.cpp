@@ -58,6 +58,7 @@ void SkillMono::PlayAudio() {
     if (!m_audioSource) {
         m_audioSource = Object().GetOrAddComponent<AudioSource>();
         m_audioSource->SetLoop(true);
+        m_audioSource->SetSpatialBlend(1);
     }
     m_audioSource->SetClip(clip);
     m_audioSource->Play();

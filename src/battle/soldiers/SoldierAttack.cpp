@@ -65,8 +65,8 @@ void SoldierAttack::OnAttackAnimDone() {
 
 void SoldierAttack::PlayAttackAudio() const {
     const Ref<Soldier> soldier = m_owner.As<Soldier>();
-    DralmAudio::Instance()->PlaySoldierAttackAudio(soldier ? soldier->m_soldierType
-                                                           : ESoldierType::Archer);
+    DralmAudio::Instance()->PlaySoldierAttackAudio(
+        soldier ? soldier->m_soldierType : ESoldierType::Archer, m_owner->Position());
 }
 
 bool SoldierAttack::CheckTargetInAttackRange(Ref<UnitMono> target) const {

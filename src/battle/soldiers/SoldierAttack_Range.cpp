@@ -43,7 +43,7 @@ void SoldierAttack_Range::CreateEffect() {
     }
     const Ref<Soldier> soldier = m_owner.As<Soldier>();
     if (soldier && soldier->m_soldierType == ESoldierType::Monster) {
-        DralmAudio::Instance()->PlayMonsterAttackAudio(0);
+        DralmAudio::Instance()->PlayMonsterAttackAudio(0, m_owner->Position());
     }
     m_target = {};
 }

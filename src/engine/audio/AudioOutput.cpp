@@ -19,6 +19,10 @@ constexpr double LeastSpacing = 0.045;
 /// A sound that is cut off clicks, so it is turned down first and stopped this much later.
 constexpr double FadeTime = 0.08;
 
+/// OpenAL pans a sound of one channel that lies straight ahead 4.6 dB under full into each
+/// speaker. Lifting it by as much plays it at its baked level, as music of two channels plays.
+constexpr float MonoLift = 1.7f;
+
 }  // namespace
 
 struct AudioOutput::Device {
@@ -64,6 +68,7 @@ AudioOutput::AudioOutput(std::unique_ptr<Device> device) : m_device(std::move(de
     for (Channel& channel : m_channels) {
         alGenSources(1, &channel.source);
         alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(channel.source, AL_MAX_GAIN, MonoLift);
     }
 }
 
@@ -79,11 +84,23 @@ AudioOutput::~AudioOutput() {
 void AudioOutput::Start(std::uint64_t voice, const std::shared_ptr<AudioClip>& clip,
                         const Setting& setting) {
     int copies = 0;
-    for (const Channel& channel : m_channels) {
-        if (channel.clip == clip.get() && channel.voice != 0 &&
-            (++copies == MostCopies || Time::Real() - channel.since < LeastSpacing)) {
+    Channel* quietest = nullptr;
+    for (Channel& channel : m_channels) {
+        if (channel.clip == clip.get() && channel.voice != 0) {
+            if (Time::Real() - channel.since < LeastSpacing) {
+                return;
+            }
+            ++copies;
+            quietest = !quietest || channel.gain < quietest->gain ? &channel : quietest;
+        }
+    }
+    // Of a crowd far and near, the copies that are heard are the nearest.
+    if (copies >= MostCopies) {
+        if (quietest->gain >= setting.gain) {
             return;
         }
+        FadeOut(quietest->voice);
+        --copies;
     }
     Channel* channel = Claim();
     if (!channel) {
@@ -105,7 +122,9 @@ void AudioOutput::Adjust(std::uint64_t voice, const Setting& setting) {
         // The mix has all that lies beyond 30 degrees to a side in one speaker.
         const float angle = setting.pan * 25 * DegreesToRadians;
         channel->loop = setting.loop;
-        alSourcef(channel->source, AL_GAIN, setting.gain * channel->share);
+        channel->gain = setting.gain;
+        const float lift = channel->clip && channel->clip->channels == 1 ? MonoLift : 1;
+        alSourcef(channel->source, AL_GAIN, setting.gain * channel->share * lift);
         alSource3f(channel->source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
         alSourcei(channel->source, AL_LOOPING, setting.loop);
     }

@@ -45,6 +45,7 @@ private:
         std::uint64_t voice = 0;          // 0 while fading out
         double since = 0;                 // the start, or that of the fade
         float share = 1;
+        float gain = 0;  // of the setting, before the share
         bool loop = false;
     };
 

@@ -10,7 +10,7 @@ namespace dralm {
 namespace {
 
 /// A sound is at its full volume up to this far away, and at half of it twice as far.
-constexpr float FullVolumeDistance = 10;
+constexpr float FullVolumeDistance = 5;
 
 bool Loops(const Mixer::Voice& voice) {
     return !voice.oneShot && voice.source && voice.source->Loop();

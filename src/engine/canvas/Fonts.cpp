@@ -11,6 +11,7 @@
 
 #include "engine/core/Owned.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 
@@ -53,21 +54,13 @@ public:
         return face.get();
     }
 
-    Glyph Find(const FontChoice& font, char32_t character) {
-        character = character == U'\u00A0' ? U' ' : character;
-        FT_Face face = Get(font.family);
-        if (FT_Get_Char_Index(face, character) == 0) {
-            face = Get(font.traditional ? TraditionalFamily : SimplifiedFamily);
-        }
-        return {face, FT_Get_Char_Index(face, character)};
-    }
-
-private:
-    FT_Face Open(const std::string& family) const {
+    /// The face that fontconfig would give for that family and weight, when it is of that family.
+    Owned<FT_FaceRec, FT_Done_Face> Match(const std::string& family, int weight,
+                                          int* matchedWeight = nullptr) const {
         const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
         const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
         FcPatternAddString(wanted.get(), FC_FAMILY, name);
-        FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_EXTRABOLD);
+        FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
         FcDefaultSubstitute(wanted.get());
         FcResult result = FcResultNoMatch;
         const Owned<FcPattern, FcPatternDestroy> match(
@@ -83,9 +76,31 @@ private:
             FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
             FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) != FcResultMatch ||
             FT_New_Face(Library(), reinterpret_cast<const char*>(file), index, &face) != 0) {
+            return nullptr;
+        }
+        if (matchedWeight &&
+            FcPatternGetInteger(match.get(), FC_WEIGHT, 0, matchedWeight) != FcResultMatch) {
+            *matchedWeight = FC_WEIGHT_REGULAR;
+        }
+        return Owned<FT_FaceRec, FT_Done_Face>(face);
+    }
+
+    Glyph Find(const FontChoice& font, char32_t character) {
+        character = character == U'\u00A0' ? U' ' : character;
+        FT_Face face = Get(font.family);
+        if (FT_Get_Char_Index(face, character) == 0) {
+            face = Get(font.traditional ? TraditionalFamily : SimplifiedFamily);
+        }
+        return {face, FT_Get_Char_Index(face, character)};
+    }
+
+private:
+    FT_Face Open(const std::string& family) const {
+        auto face = Match(family, FC_WEIGHT_EXTRABOLD);
+        if (!face) {
             throw std::runtime_error("the font \"" + family + "\" is not installed");
         }
-        return face;
+        return face.release();
     }
 
     Owned<FcConfig, FcConfigDestroy> m_config;
@@ -190,6 +205,23 @@ void Require() {
     g_faces->Get(FontChoice().family);
     g_faces->Get(SimplifiedFamily);
     g_faces->Get(TraditionalFamily);
+}
+
+void RequireGlyphs(const std::string& family, bool bold, std::string_view text) {
+    int weight = 0;
+    const auto face = g_faces->Match(family, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, &weight);
+    if (!face) {
+        throw std::runtime_error("the font \"" + family + "\" is not installed");
+    }
+    if (bold && weight < FC_WEIGHT_BOLD) {
+        throw std::runtime_error("the font \"" + family + "\" has no bold face");
+    }
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character > U' ' && FT_Get_Char_Index(face.get(), character) == 0) {
+            throw std::runtime_error("the font \"" + family + "\" cannot draw \"" +
+                                     EncodeUtf8(std::u32string(1, character)) + "\"");
+        }
+    }
 }
 
 float Advance(const FontChoice& font, char32_t character, char32_t next) {

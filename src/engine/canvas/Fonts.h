@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/canvas/Area.h"
 
@@ -24,6 +25,11 @@ namespace Fonts {
 
 /// Throws, naming the font, when one that the game needs is not installed.
 void Require();
+
+/// Throws, naming the font and what it lacks, unless that family is installed (in a bold face when
+/// asked) and has a glyph for every character of the text. A drawing that names a font is checked
+/// so, since fontconfig quietly puts another in the place of a missing one.
+void RequireGlyphs(const std::string& family, bool bold, std::string_view text);
 
 /// How far the pen moves for a character that `next` follows, in units of the font's size.
 float Advance(const FontChoice& font, char32_t character, char32_t next);

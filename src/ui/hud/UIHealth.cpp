@@ -1,5 +1,6 @@
 #include "ui/hud/UIHealth.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Engine.h"
 #include "frame/utilities/CommonHelperUI.h"
 
@@ -35,7 +36,20 @@ void UIHealth::UpdatePosition() {
     if (m_targetTf && m_uiCamera && m_canvasRect) {
         GetTransform().SetPosition(
             CommonHelper::WorldToUIPoint(Camera::Main(), m_uiCamera, m_targetTf->Position()));
+        KeepInsideRoom();
     }
+}
+
+void UIHealth::KeepInsideRoom() {
+    const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+    if (!group) {
+        return;
+    }
+    const Area room = Canvas::ScreenArea(m_canvasRect->Object());
+    const Area own = Canvas::ScreenArea(Object());
+    const bool inside = own.min.x >= room.min.x && own.min.y >= room.min.y &&
+                        own.max.x <= room.max.x && own.max.y <= room.max.y;
+    group->SetAlpha(inside ? 1 : 0);
 }
 
 void UIHealth::OnCreate() {

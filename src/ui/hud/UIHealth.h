@@ -8,6 +8,8 @@
 namespace dralm {
 
 /// A life bar that floats over a unit, in its camp's colour, and hides itself when the unit dies.
+/// It is drawn only while it lies wholly inside the rectangle of its canvas object, so that the
+/// bars of far units pass under the displays at the screen's edge instead of over them.
 class UIHealth final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -25,6 +27,8 @@ public:
 private:
     void OnCreate() override;
     void Follow();
+    /// Draws the bar only inside its room; its CanvasGroup, when it has one, fades it out.
+    void KeepInsideRoom();
 
     Ref<Slider> m_hpSlider;
     Ref<Image> m_fill;

@@ -94,17 +94,4 @@ float Peak(const Samples& samples) {
     return peak;
 }
 
-float Loudness(Samples samples) {
-    constexpr std::size_t Window = Rate / 10;
-    CutBelow(samples, 150);
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float leaving = i < Window ? 0 : samples[i - Window];
-        energy += samples[i] * samples[i] - leaving * leaving;
-        most = std::max(most, energy);
-    }
-    return static_cast<float>(std::sqrt(most / Window));
-}
-
 }  // namespace dralm::bake

@@ -17,7 +17,5 @@ void EndAt(Samples& samples, std::size_t length);
 std::size_t AudibleLength(const Samples& samples);
 
 float Peak(const Samples& samples);
-/// The root mean square of the loudest tenth of a second, without the bass that the ear discounts.
-float Loudness(Samples samples);
 
 }  // namespace dralm::bake

@@ -4,6 +4,7 @@
 
 #include "bake/Bake.h"
 #include "bake/sound/Mastering.h"
+#include "bake/sound/Meter.h"
 #include "bake/sound/Score.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/OrderedMap.h"
@@ -12,7 +13,7 @@ namespace dralm::bake {
 namespace {
 
 /// Part of the cache's key: raise it when the synthesiser changes.
-constexpr std::string_view Version = "sound 1";
+constexpr std::string_view Version = "sound 2";
 constexpr std::string_view InstrumentsFile = "Instruments";
 constexpr float HighestPeak = 0.89f;  // -1 dB
 
@@ -121,15 +122,17 @@ void Finish(std::vector<Samples>& channels, const Recipe& recipe) {
 }
 
 AudioClip ToClip(const std::vector<Samples>& channels, const Recipe& recipe) {
-    float loudness = 0;
     float peak = 0;
     for (const Samples& channel : channels) {
-        loudness = std::max(loudness, Loudness(channel));
         peak = std::max(peak, Peak(channel));
     }
-    const float gain = std::pow(10.0f, recipe.loudness / 20) / loudness;
+    // A sound of one channel is heard from both speakers alike.
+    std::vector<Samples> heard = channels;
+    heard.resize(2, channels[0]);
+    const float loudness = Loudness(heard, Speakers::Phone);
+    const float gain = std::pow(10.0f, (recipe.loudness - loudness) / 20);
     if (!(peak * gain <= HighestPeak)) {
-        const int most = FloorToInt(20 * std::log10(HighestPeak * loudness / peak));
+        const int most = FloorToInt(loudness + 20 * std::log10(HighestPeak / peak));
         throw std::invalid_argument("it would clip: its loudness can be at most " +
                                     std::to_string(most));
     }

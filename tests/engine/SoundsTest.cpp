@@ -1,0 +1,285 @@
+// Figures of the baked sounds, measured on their samples and through the loopback device.
+#include <complex>
+#include <fmt/format.h>
+#include <map>
+
+#include "bake/sound/Meter.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "support/EngineTest.h"
+
+namespace dralm {
+namespace {
+
+using bake::Samples;
+using bake::Speakers;
+
+std::vector<Samples> ChannelsOf(const AudioClip& clip) {
+    std::vector<float> samples;
+    for (const std::int16_t sample : clip.samples) {
+        samples.push_back(static_cast<float>(sample) / 32767);
+    }
+    return bake::Deinterleave(samples, clip.channels);
+}
+
+/// As it sounds from both speakers when it plays in the middle.
+std::vector<Samples> HeardChannelsOf(const AudioClip& clip) {
+    std::vector<Samples> channels = ChannelsOf(clip);
+    if (channels.size() == 1) {
+        channels.push_back(channels[0]);
+    }
+    return channels;
+}
+
+/// The discrete Fourier transform, in place; the length is a power of two.
+void FourierTransform(std::vector<std::complex<double>>& values) {
+    const std::size_t count = values.size();
+    for (std::size_t i = 1, j = 0; i < count; ++i) {
+        std::size_t bit = count >> 1;
+        for (; j & bit; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(values[i], values[j]);
+        }
+    }
+    for (std::size_t length = 2; length <= count; length <<= 1) {
+        const auto turn = std::polar(1.0, -2 * Pi / static_cast<double>(length));
+        for (std::size_t i = 0; i < count; i += length) {
+            std::complex<double> w = 1;
+            for (std::size_t k = 0; k < length / 2; ++k) {
+                const auto odd = values[i + k + length / 2] * w;
+                values[i + k + length / 2] = values[i + k] - odd;
+                values[i + k] += odd;
+                w *= turn;
+            }
+        }
+    }
+}
+
+constexpr std::size_t FrameLength = 2048;
+
+/// The power of each frequency bin, a frame every 1024 samples.
+std::vector<std::vector<double>> Spectrogram(const Samples& samples) {
+    std::vector<std::vector<double>> frames;
+    for (std::size_t start = 0; start < samples.size(); start += FrameLength / 2) {
+        std::vector<std::complex<double>> values(FrameLength);
+        for (std::size_t i = 0; i < FrameLength && start + i < samples.size(); ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(i) / FrameLength);
+            values[i] = samples[start + i] * hann;
+        }
+        FourierTransform(values);
+        std::vector<double>& power = frames.emplace_back(FrameLength / 2);
+        for (std::size_t bin = 0; bin < power.size(); ++bin) {
+            power[bin] = std::norm(values[bin]);
+        }
+    }
+    return frames;
+}
+
+double BinHertz(std::size_t bin) {
+    return static_cast<double>(bin) * AudioClip::SampleRate / FrameLength;
+}
+
+double ShareAbove(const Samples& samples, double hertz) {
+    double above = 0;
+    double all = 0;
+    for (const auto& frame : Spectrogram(samples)) {
+        for (std::size_t bin = 1; bin < frame.size(); ++bin) {
+            all += frame[bin];
+            above += BinHertz(bin) > hertz ? frame[bin] : 0;
+        }
+    }
+    return above / all;
+}
+
+/// Third-octave bands from 100 Hz to 16 kHz, in dB under the loudest, a frame every 23 ms for
+/// the first second and a half. Below -40 dB counts as silent.
+std::vector<std::vector<double>> Voice(const Samples& samples) {
+    constexpr double Floor = -40;
+    std::vector<std::vector<double>> bands;
+    double loudest = -300;
+    for (const auto& frame : Spectrogram(samples)) {
+        if (bands.size() == 65) {
+            break;
+        }
+        std::vector<double>& levels = bands.emplace_back(22);
+        for (std::size_t bin = 1; bin < frame.size(); ++bin) {
+            const double band = std::floor(3 * std::log2(BinHertz(bin) / 100));
+            if (band >= 0 && band < 22) {
+                levels[static_cast<std::size_t>(band)] += frame[bin];
+            }
+        }
+        for (double& level : levels) {
+            level = 10 * std::log10(level + 1e-20);
+            loudest = std::max(loudest, level);
+        }
+    }
+    for (auto& levels : bands) {
+        for (double& level : levels) {
+            level = std::max(level - loudest, Floor);
+        }
+    }
+    bands.resize(65, std::vector<double>(22, Floor));
+    return bands;
+}
+
+/// The mean difference in dB between two voices, where either is heard.
+double Distance(const std::vector<std::vector<double>>& a,
+                const std::vector<std::vector<double>>& b) {
+    double sum = 0;
+    int count = 0;
+    for (std::size_t frame = 0; frame < a.size(); ++frame) {
+        for (std::size_t band = 0; band < a[frame].size(); ++band) {
+            if (a[frame][band] > -40 || b[frame][band] > -40) {
+                sum += std::abs(a[frame][band] - b[frame][band]);
+                ++count;
+            }
+        }
+    }
+    return sum / count;
+}
+
+/// How far each clear peak of the spectrum lies from the nearest note of C major, in cents.
+std::vector<std::pair<double, double>> OffKey(const Samples& samples) {
+    constexpr std::size_t Length = 8192;
+    std::vector<std::complex<double>> values(Length);
+    for (std::size_t i = 0; i < Length && i < samples.size(); ++i) {
+        values[i] = samples[i];
+    }
+    FourierTransform(values);
+    std::vector<double> level(Length / 2);
+    for (std::size_t bin = 0; bin < level.size(); ++bin) {
+        level[bin] = 10 * std::log10(std::norm(values[bin]) + 1e-20);
+    }
+    const double top = std::ranges::max(level);
+    std::vector<std::pair<double, double>> peaks;
+    for (std::size_t bin = 8; bin + 8 < level.size(); ++bin) {
+        const double hertz = static_cast<double>(bin) * AudioClip::SampleRate / Length;
+        if (hertz < 150 || level[bin] < top - 25) {
+            continue;
+        }
+        std::vector<double> around(level.begin() + static_cast<std::ptrdiff_t>(bin * 0.8),
+                                   level.begin() + static_cast<std::ptrdiff_t>(bin * 1.25));
+        if (level[bin] < std::ranges::max(around)) {
+            continue;
+        }
+        if (level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) <
+            15) {
+            continue;
+        }
+        const double semitones = 12 * std::log2(hertz / 261.6256);
+        double nearest = 1e9;
+        for (int octave = -3; octave < 6; ++octave) {
+            for (const int step : {0, 2, 4, 5, 7, 9, 11}) {
+                const double off = 100 * (semitones - octave * 12 - step);
+                nearest = std::abs(off) < std::abs(nearest) ? off : nearest;
+            }
+        }
+        peaks.emplace_back(hertz, nearest);
+    }
+    return peaks;
+}
+
+/// Seconds until the sound stays 20 dB under its loudest 5 ms.
+double RingTime(const Samples& samples) {
+    constexpr std::size_t Step = AudioClip::SampleRate / 200;
+    std::vector<double> energy;
+    for (std::size_t start = 0; start < samples.size(); start += Step) {
+        double sum = 0;
+        for (std::size_t i = start; i < std::min(start + Step, samples.size()); ++i) {
+            sum += samples[i] * samples[i];
+        }
+        energy.push_back(sum);
+    }
+    const double loudest = std::ranges::max(energy);
+    std::size_t last = energy.size();
+    while (last > 0 && energy[last - 1] < loudest / 100) {
+        --last;
+    }
+    return static_cast<double>(last) * Step / AudioClip::SampleRate;
+}
+
+class SoundsTest : public EngineTest {
+protected:
+    static std::shared_ptr<AudioClip> Clip(const std::string& name) {
+        return Resources::Load<AudioClip>("Audios/Sounds/" + name);
+    }
+};
+
+TEST_F(SoundsTest, EveryClipIsHeardAtTheLevelItWasBakedForOnAPhoneToo) {
+    // Played in the middle, one channel or two, the output gives what the bake measured.
+    ASSERT_TRUE(Audio::OpenLoopback());
+    for (const auto& clip : {Clip("Sword"), Resources::Load<AudioClip>("Audios/BGM/Theme")}) {
+        SCOPED_TRACE(clip->Name());
+        Audio::PlayAt(clip, {});
+        RunFrames();
+        const std::vector<float> heard = Audio::Capture(std::min(clip->Length(), 10.0f) + 0.5);
+        EXPECT_NEAR(bake::Loudness(bake::Deinterleave(heard, 2), Speakers::Phone),
+                    bake::Loudness(HeardChannelsOf(*clip), Speakers::Phone), 0.5f);
+    }
+
+    fmt::print("{:14} {:>9} {:>9} {:>8} {:>9}\n", "clip", "LUFS", "phone -", "> 5 kHz", "peak");
+    for (const auto& clip : Resources::LoadAll<AudioClip>("Audios")) {
+        SCOPED_TRACE(clip->Name());
+        const auto heard = HeardChannelsOf(*clip);
+        const float phone = bake::Loudness(heard, Speakers::Phone);
+        const float lost = bake::Loudness(heard, Speakers::Full) - phone;
+        const double hiss = ShareAbove(heard[0], 5000);
+        int peak = 0;
+        for (const int sample : clip->samples) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        const double peakDecibels = 20 * std::log10(peak / 32767.0);
+        fmt::print("{:14} {:9.1f} {:9.1f} {:7.2f}% {:9.1f}\n", clip->Name(), phone, lost,
+                   100 * hiss, peakDecibels);
+        EXPECT_LT(lost, 3) << "what a phone cannot play";
+        EXPECT_LT(hiss, 0.02) << "a hiss";
+        EXPECT_LT(peakDecibels, -1);
+    }
+}
+
+TEST_F(SoundsTest, SoundsThatMeanDifferentThingsHaveVoicesOfTheirOwn) {
+    const auto clips = Resources::LoadAll<AudioClip>("Audios/Sounds");
+    std::map<std::string, std::vector<std::vector<double>>> voices;
+    for (const auto& clip : clips) {
+        voices[clip->Name()] = Voice(ChannelsOf(*clip)[0]);
+    }
+    // The swing and the fall; the hero back, a thing unlocked and a star won.
+    for (const auto& [one, other] : {std::pair{"HeroAttack", "SoldierDeath"},
+                                     {"Reborn", "Unlock"},
+                                     {"Reborn", "Star"},
+                                     {"Unlock", "Star"}}) {
+        const double apart = Distance(voices.at(one), voices.at(other));
+        fmt::print("{} and {}: {:.1f} dB apart\n", one, other, apart);
+        EXPECT_GT(apart, 12) << one << " " << other;
+    }
+    std::tuple<double, std::string, std::string> nearest{1e9, "", ""};
+    for (auto one = voices.begin(); one != voices.end(); ++one) {
+        for (auto other = std::next(one); other != voices.end(); ++other) {
+            const double apart = Distance(one->second, other->second);
+            nearest = std::min(nearest, {apart, one->first, other->first});
+            EXPECT_GT(apart, 6) << one->first << " " << other->first;
+        }
+    }
+    const auto& [apart, one, other] = nearest;
+    fmt::print("The nearest two, {} and {}: {:.1f} dB apart\n", one, other, apart);
+}
+
+TEST_F(SoundsTest, TheSwordIsAShortClashInTheKey) {
+    const auto sword = Clip("Sword");
+    const Samples samples = ChannelsOf(*sword)[0];
+    const auto peaks = OffKey(samples);
+    EXPECT_FALSE(peaks.empty());
+    for (const auto& [hertz, cents] : peaks) {
+        fmt::print("Sword rings at {:.0f} Hz, {:+.0f} cents off the key\n", hertz, cents);
+        EXPECT_LT(std::abs(cents), 30) << hertz;
+    }
+    EXPECT_LE(sword->pitchSpread, 0.015f) << "each play stays within a quarter of a semitone";
+    fmt::print("Sword rings for {:.0f} ms\n", RingTime(samples) * 1000);
+    EXPECT_LT(RingTime(samples), 0.08);
+}
+
+}  // namespace
+}  // namespace dralm
