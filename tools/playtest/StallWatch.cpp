@@ -61,14 +61,27 @@ bool IsStanding(const Soldier& unit) {
     return unit.IsAlive() && !WalkingMover(unit);
 }
 
-/// Whether there is room for the walker beside the giant, on either side of its heading.
-bool HasRoomRound(const Soldier& giant, const Soldier& walker, const Vec3& heading,
+/// Whether there is room for the walker beside the giant, with no wall between, on either side of
+/// its way past the giant: towards the first corner of its way that the giant does not cover.
+bool HasRoomRound(const Soldier& giant, const Soldier& walker, Vec3 heading,
                   const std::vector<Ref<Soldier>>& units) {
-    const Vec3 across(-heading.z, 0, heading.x);
     const float offset = RadiusOf(giant) + RadiusOf(walker) + QueueGap;
+    if (const NavAgent* mover = WalkingMover(walker)) {
+        const Navigation::Path way = Navigation::FindPath(walker.Position(), mover->Destination());
+        const auto past = std::find_if(
+            way.corners.begin() + (way.corners.empty() ? 0 : 1), way.corners.end(),
+            [&](const Vec3& corner) { return FlatDistance(corner, giant.Position()) > offset; });
+        if (past != way.corners.end()) {
+            const Vec3 ahead = *past - walker.Position();
+            heading = Normalized(Vec3(ahead.x, 0, ahead.z));
+        }
+    }
+    const Vec3 across(-heading.z, 0, heading.x);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 flank = giant.Position() + across * (side * offset);
-        const auto ground = Navigation::NearestPoint(flank, QueueGap);
+        const Navigation::Path there = Navigation::FindPath(giant.Position(), flank);
+        const bool ground = Navigation::NearestPoint(flank, QueueGap) && there.complete &&
+                            there.Length() < offset + QueueGap;
         const bool taken = std::ranges::any_of(units, [&](const Ref<Soldier>& other) {
             return other.Get() != &giant && other.Get() != &walker && IsStanding(*other) &&
                    FlatDistance(other->Position(), flank) < RadiusOf(*other) + RadiusOf(walker);
@@ -83,29 +96,41 @@ bool HasRoomRound(const Soldier& giant, const Soldier& walker, const Vec3& headi
 /// Whether a unit that stands by design bars the way: one that touches the walker on the side it
 /// heads for, or touches a walker ahead of it that it presses against, and so on. A giant bars it
 /// only where there is no room to go round it.
+/// Towards the next corner of the way to its destination, when that is complete and longer than
+/// one that has arrived.
+std::optional<Vec3> Heading(const Soldier& unit, const NavAgent& mover) {
+    const Navigation::Path way = Navigation::FindPath(unit.Position(), mover.Destination());
+    if (!way.complete || way.Length() <= StallWatch::ArrivedDistance || way.corners.size() < 2) {
+        return std::nullopt;
+    }
+    const Vec3 ahead = way.corners[1] - unit.Position();
+    return Normalized(Vec3(ahead.x, 0, ahead.z));
+}
+
 bool IsQueueing(const Soldier& unit, const Vec3& heading, const std::vector<Ref<Soldier>>& units) {
-    std::vector<const Soldier*> queue{&unit};
+    std::vector<std::pair<const Soldier*, Vec3>> queue{{&unit, heading}};
     std::vector<const Soldier*> seen{&unit};
     while (!queue.empty()) {
-        const Soldier& front = *queue.back();
+        const auto [front, frontHeading] = queue.back();
         queue.pop_back();
         for (const Ref<Soldier>& other : units) {
             if (std::ranges::find(seen, other.Get()) != seen.end() || !other->IsAlive()) {
                 continue;
             }
-            const Vec3 offset = other->Position() - front.Position();
-            const float reach = RadiusOf(front) + RadiusOf(*other) + QueueGap;
-            if (FlatDistance(other->Position(), front.Position()) > reach ||
-                glm::dot(Vec3(offset.x, 0, offset.z), heading) <= 0) {
+            const Vec3 offset = other->Position() - front->Position();
+            const float reach = RadiusOf(*front) + RadiusOf(*other) + QueueGap;
+            if (FlatDistance(other->Position(), front->Position()) > reach ||
+                glm::dot(Vec3(offset.x, 0, offset.z), frontHeading) <= 0) {
                 continue;
             }
-            if (IsStanding(*other) && (other->m_soldierType != ESoldierType::Monster ||
-                                       !HasRoomRound(*other, front, heading, units))) {
+            const NavAgent* mover = WalkingMover(*other);
+            if (!mover && (other->m_soldierType != ESoldierType::Monster ||
+                           !HasRoomRound(*other, *front, frontHeading, units))) {
                 return true;
             }
             seen.push_back(other.Get());
-            if (!IsStanding(*other)) {
-                queue.push_back(other.Get());
+            if (mover) {
+                queue.emplace_back(other.Get(), Heading(*other, *mover).value_or(frontHeading));
             }
         }
     }
@@ -113,13 +138,8 @@ bool IsQueueing(const Soldier& unit, const Vec3& heading, const std::vector<Ref<
 }
 
 bool IsWayOpen(const Soldier& unit, const NavAgent& mover, const std::vector<Ref<Soldier>>& units) {
-    const Navigation::Path way = Navigation::FindPath(unit.Position(), mover.Destination());
-    if (!way.complete || way.Length() <= StallWatch::ArrivedDistance || way.corners.size() < 2) {
-        return false;
-    }
-    const Vec3 heading = Normalized(
-        Vec3(way.corners[1].x - unit.Position().x, 0, way.corners[1].z - unit.Position().z));
-    return !IsQueueing(unit, heading, units);
+    const std::optional<Vec3> heading = Heading(unit, mover);
+    return heading && !IsQueueing(unit, *heading, units);
 }
 
 }  // namespace
