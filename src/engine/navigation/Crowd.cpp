@@ -231,17 +231,19 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     if (barred <= 0) {
         return;
     }
-    // The same side for as long as it keeps touching the giant: the one with room, and of two
-    // the one that it stands on.
+    // The side with room, and of two the one that it stands on. It keeps to its side for as long
+    // as it touches the giant and there is room on it.
+    const Vec3 across(-heading.z, 0, heading.x);
+    const auto hasRoom = [&](float side) {
+        return m_mesh.Nearest(center + across * (side * (reach + RoundingRoom)), RoundingRoom)
+            .has_value();
+    };
     Rounding& rounding = m_rounding[slot];
     if (rounding.step + 1 < m_steps || rounding.side == 0) {
-        const Vec3 across(-heading.z, 0, heading.x);
-        const auto hasRoom = [&](float side) {
-            return m_mesh.Nearest(center + across * (side * (reach + RoundingRoom)), RoundingRoom)
-                .has_value();
-        };
-        const float standsOn = glm::dot(position - center, across) >= 0 ? 1.0f : -1.0f;
-        rounding.side = hasRoom(standsOn) || !hasRoom(-standsOn) ? standsOn : -standsOn;
+        rounding.side = glm::dot(position - center, across) >= 0 ? 1.0f : -1.0f;
+    }
+    if (!hasRoom(rounding.side) && hasRoom(-rounding.side)) {
+        rounding.side = -rounding.side;
     }
     rounding.step = m_steps;
     const Vec3 tangent = rounding.side * Vec3(-inward.z, 0, inward.x);
