@@ -217,7 +217,8 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     const Vec3 center = ToVector(giant.npos);
     const Vec3 position = ToVector(walker.npos);
     const float reach = giant.params.radius + walker.params.radius;
-    // A corner under the giant is no help: the way goes on from the one after it.
+    // A corner under the giant is no help: the way goes on from the one after it. One that ends
+    // there has nothing to go round to.
     Vec3 next = ToVector(walker.targetPos);
     for (int corner = 0; corner < walker.ncorners; ++corner) {
         next = ToVector(&walker.cornerVerts[corner * 3]);
@@ -228,7 +229,7 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     const Vec3 heading = Normalized(Flat(next - position));
     const Vec3 inward = Normalized(Flat(center - position));
     const float barred = glm::dot(heading, inward);
-    if (barred <= 0) {
+    if (barred <= 0 || glm::length(Flat(next - center)) <= reach) {
         return;
     }
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
