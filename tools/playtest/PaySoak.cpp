@@ -310,7 +310,8 @@ private:
         const double delay = Time::Now() - arrived;
         if (!m_options.shotFile.empty() && !m_shotTaken && paying()) {
             m_shotTaken = true;
-            m_session.RunSeconds(0.2);  // for the camera to settle on the hero
+            m_walker.Lift();             // the joystick would hide the pad
+            m_session.RunSeconds(0.25);  // and the camera settle on the hero
             m_session.SaveScreenshot(m_options.shotFile + "-" + std::to_string(m_level) + ".png");
         }
         if (excused) {
