@@ -308,7 +308,8 @@ private:
             Frame(hero);
         }
         const double delay = Time::Now() - arrived;
-        if (!m_options.shotFile.empty() && !m_shotTaken && paying()) {
+        const bool started = paying();
+        if (!m_options.shotFile.empty() && !m_shotTaken && started) {
             m_shotTaken = true;
             m_walker.Lift();             // the joystick would hide the pad
             m_session.RunSeconds(0.25);  // and the camera settle on the hero
@@ -319,10 +320,10 @@ private:
         }
         ++figures.tries;
         figures.worstDelay = std::max(figures.worstDelay, delay);
-        if (!paying() || delay > 1) {
+        if (!started || delay > 1) {
             ++figures.failures;
             if (m_options.verbose) {
-                Describe(hero, camp, paying() ? "late" : "never", delay);
+                Describe(hero, camp, started ? "late" : "never", delay);
             }
         }
         m_walker.Lift();
