@@ -141,9 +141,9 @@ double Distance(const std::vector<std::vector<double>>& a,
     return sum / count;
 }
 
-/// The clear partials of the 8192 samples centred on `middle`, in cents above C4. A clear partial is
-/// a peak that stands 15 dB over the middle of the spectrum a third of an octave round it, within
-/// 25 dB of `top`, the loudest of the clip.
+/// The clear partials of the 8192 samples centred on `middle`, in cents above C4. A clear partial
+/// is a peak that stands 15 dB over the middle of the spectrum a third of an octave round it,
+/// within 25 dB of `top`, the loudest of the clip.
 std::vector<double> ClearPartials(const Samples& samples, std::ptrdiff_t middle, double& top) {
     constexpr std::ptrdiff_t Length = 8192;
     std::vector<std::complex<double>> values(Length);
