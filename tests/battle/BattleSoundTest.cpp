@@ -124,8 +124,8 @@ protected:
             pay();
             follow();
             RunFrames();
+            Audio::Capture(FrameTime);  // heard while the field fills, and not measured
         }
-        Audio::Capture(30);  // what was heard while the field filled
         fighting.clear();
         Heard heard = Listen(seconds, [&] {
             pay();
@@ -145,6 +145,26 @@ protected:
         Heard heard = Listen(1.5);
         AudioManager::Instance()->SetBGMSwitch(true);
         return heard;
+    }
+
+    /// The loudest of the hero's swing, a pick-up, a monster's blow beside the hero and its
+    /// arrival, each heard alone in a quiet field.
+    std::vector<std::pair<const char*, float>> OwnSounds() {
+        LoadField();
+        DralmAudio& sounds = *DralmAudio::Instance();
+        const Vec3 hero = Hero(Blue).Position();
+        const std::pair<const char*, Action> plays[] = {
+            {"the hero's swing", [&] { sounds.PlayCharacterAttackClip(hero); }},
+            {"a pick-up", [&] { sounds.PlayCharaterCollectAudio(); }},
+            {"a monster's blow beside the hero",
+             [&] { sounds.PlayMonsterAttackAudio(0, hero + Vec3(3, 0, 0)); }},
+            {"a monster's arrival", [&] { sounds.PlayMonsterAppearAudio(0); }},
+        };
+        std::vector<std::pair<const char*, float>> loudest;
+        for (const auto& [name, play] : plays) {
+            loudest.emplace_back(name, Alone(play).Loudest());
+        }
+        return loudest;
     }
 };
 
@@ -166,18 +186,7 @@ TEST_F(BattleSoundTest, TheMusicCarriesThroughAFightAndTheHerosOwnSoundsStandOut
     EXPECT_NEAR(beside.At(0.5), music, 3);
     EXPECT_LT(across.At(0.5), beside.At(0.5) - 6) << "a fight across the field is further off";
 
-    LoadField();
-    DralmAudio& sounds = *DralmAudio::Instance();
-    const Vec3 hero = Hero(Blue).Position();
-    const std::pair<const char*, Action> ownSounds[] = {
-        {"the hero's swing", [&] { sounds.PlayCharacterAttackClip(hero); }},
-        {"a pick-up", [&] { sounds.PlayCharaterCollectAudio(); }},
-        {"a monster's blow beside the hero",
-         [&] { sounds.PlayMonsterAttackAudio(0, hero + Vec3(3, 0, 0)); }},
-        {"a monster's arrival", [&] { sounds.PlayMonsterAppearAudio(0); }},
-    };
-    for (const auto& [name, play] : ownSounds) {
-        const float loudest = Alone(play).Loudest();
+    for (const auto& [name, loudest] : OwnSounds()) {
         fmt::print("{}: {:+.1f} LU over the fight's 90th percentile\n", name,
                    loudest - beside.At(0.9));
         EXPECT_GT(loudest, beside.At(0.9)) << name;
@@ -209,18 +218,7 @@ TEST_F(BattleSoundTest, TheMusicCarriesThroughALevelAsTheGamePlaysIt) {
 
     // What the hero hears round it, its own swings aside, against the loudest of its own sounds.
     const float around = LevelBattle(5, 30, Place::AlongsideIdle).At(0.9);
-    LoadField();
-    DralmAudio& sounds = *DralmAudio::Instance();
-    const Vec3 hero = Hero(Blue).Position();
-    const std::pair<const char*, Action> ownSounds[] = {
-        {"the hero's swing", [&] { sounds.PlayCharacterAttackClip(hero); }},
-        {"a pick-up", [&] { sounds.PlayCharaterCollectAudio(); }},
-        {"a monster's blow beside the hero",
-         [&] { sounds.PlayMonsterAttackAudio(0, hero + Vec3(3, 0, 0)); }},
-        {"a monster's arrival", [&] { sounds.PlayMonsterAppearAudio(0); }},
-    };
-    for (const auto& [name, play] : ownSounds) {
-        const float loudest = Alone(play).Loudest();
+    for (const auto& [name, loudest] : OwnSounds()) {
         fmt::print("{}: {:+.1f} LU over the 90th percentile round the hero in a level\n", name,
                    loudest - around);
         EXPECT_GT(loudest, around) << name;

@@ -301,7 +301,7 @@ TEST_F(SoundsTest, SoundsThatMeanDifferentThingsHaveVoicesOfTheirOwn) {
 }
 
 TEST_F(SoundsTest, EveryPitchedClipKeepsToTheKeyOnEveryPlay) {
-    // A clip is pitched when its spectrum has a clear partial; noises have none.
+    // Noises, and glides that only pass through, have no pitch.
     int pitched = 0;
     for (const auto& clip : Resources::LoadAll<AudioClip>("Audios")) {
         SCOPED_TRACE(clip->Name());
