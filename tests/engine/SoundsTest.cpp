@@ -162,9 +162,13 @@ std::vector<double> ClearPartials(const Samples& samples, std::ptrdiff_t middle,
     top = std::max(top, std::ranges::max(level));
     std::vector<double> partials;
     for (std::size_t bin = 8; bin + 8 < level.size(); ++bin) {
+        if (level[bin] < top - 25) {
+            continue;
+        }
+        const auto end = std::min(static_cast<std::size_t>(bin * 1.25), level.size());
         std::vector<double> around(level.begin() + static_cast<std::ptrdiff_t>(bin * 0.8),
-                                   level.begin() + static_cast<std::ptrdiff_t>(bin * 1.25));
-        if (level[bin] < top - 25 || level[bin] < std::ranges::max(around) ||
+                                   level.begin() + static_cast<std::ptrdiff_t>(end));
+        if (level[bin] < std::ranges::max(around) ||
             level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) <
                 15) {
             continue;
