@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "bake/sound/Meter.h"
+#include "battle/buildings/MilitaryCamp.h"
 #include "battle/hub/DralmAudio.h"
 #include "engine/audio/Audio.h"
 #include "frame/audio/AudioManager.h"
@@ -74,6 +75,69 @@ protected:
         return heard;
     }
 
+    enum class Place { Home, Alongside, AlongsideIdle };
+
+    /// A level as the game plays it: its own camps make the soldiers that the stones paid in buy,
+    /// until about fifty fight. The blue hero stands where it was born or, as a player who fights
+    /// along, 3 units behind its soldier nearest to the enemy, put there again every second; idle,
+    /// it does not swing. The effects are heard without the music.
+    Heard LevelBattle(int level, double seconds, Place place) {
+        LoadLevel(level);
+        Begin();
+        Character& hero = Hero(Blue);
+        const Vec3 home = hero.Position();
+        int frames = 0;
+        const Action follow = [&] {
+            if (place == Place::AlongsideIdle) {
+                hero.ChangeState(ECharacterState::Build);  // which none of its behaviours acts in
+            }
+            if (place == Place::Home || frames++ % 60 != 0) {
+                return;
+            }
+            std::pair<float, Vec3> front{1e9f, home};
+            for (const auto& blue : Army(Blue)) {
+                for (const auto& red : Army(Red)) {
+                    const float apart = glm::distance(blue->Position(), red->Position());
+                    if (apart < front.first) {
+                        front = {apart, blue->Position()};
+                    }
+                }
+            }
+            const Vec3 back = home - front.second;
+            const float length = glm::length(back);
+            hero.GetTransform().SetPosition(length > 3 ? front.second + back * (3 / length) : home);
+        };
+        const Action pay = [&] {
+            const std::size_t onField = Army(Blue).size() + Army(Red).size();
+            for (const EAlignment side : {Blue, Red}) {
+                for (const auto& camp : MilitaryCamp::OpenTo(side)) {
+                    if (onField < 50 && camp->StoneCount() == 0) {
+                        camp->AddStone(camp->m_soldierPrice);
+                    }
+                }
+            }
+        };
+        AudioManager::Instance()->SetBGMSwitch(false);
+        for (int frame = 0;
+             frame < RoundToInt(30 / FrameTime) && Army(Blue).size() + Army(Red).size() < 40;
+             ++frame) {
+            pay();
+            follow();
+            RunFrames();
+            Audio::Capture(FrameTime);  // heard while the field fills, and not measured
+        }
+        fighting.clear();
+        Heard heard = Listen(seconds, [&] {
+            pay();
+            follow();
+            fighting.push_back(static_cast<int>(Army(Blue).size() + Army(Red).size()));
+        });
+        AudioManager::Instance()->SetBGMSwitch(true);
+        return heard;
+    }
+
+    std::vector<int> fighting;  // soldiers on the field, a count a frame
+
     /// The loudest that one sound is heard, alone in a quiet field.
     Heard Alone(const Action& play) {
         AudioManager::Instance()->SetBGMSwitch(false);
@@ -81,6 +145,26 @@ protected:
         Heard heard = Listen(1.5);
         AudioManager::Instance()->SetBGMSwitch(true);
         return heard;
+    }
+
+    /// The loudest of the hero's swing, a pick-up, a monster's blow beside the hero and its
+    /// arrival, each heard alone in a quiet field.
+    std::vector<std::pair<const char*, float>> OwnSounds() {
+        LoadField();
+        DralmAudio& sounds = *DralmAudio::Instance();
+        const Vec3 hero = Hero(Blue).Position();
+        const std::pair<const char*, Action> plays[] = {
+            {"the hero's swing", [&] { sounds.PlayCharacterAttackClip(hero); }},
+            {"a pick-up", [&] { sounds.PlayCharaterCollectAudio(); }},
+            {"a monster's blow beside the hero",
+             [&] { sounds.PlayMonsterAttackAudio(0, hero + Vec3(3, 0, 0)); }},
+            {"a monster's arrival", [&] { sounds.PlayMonsterAppearAudio(0); }},
+        };
+        std::vector<std::pair<const char*, float>> loudest;
+        for (const auto& [name, play] : plays) {
+            loudest.emplace_back(name, Alone(play).Loudest());
+        }
+        return loudest;
     }
 };
 
@@ -102,21 +186,42 @@ TEST_F(BattleSoundTest, TheMusicCarriesThroughAFightAndTheHerosOwnSoundsStandOut
     EXPECT_NEAR(beside.At(0.5), music, 3);
     EXPECT_LT(across.At(0.5), beside.At(0.5) - 6) << "a fight across the field is further off";
 
-    LoadField();
-    DralmAudio& sounds = *DralmAudio::Instance();
-    const Vec3 hero = Hero(Blue).Position();
-    const std::pair<const char*, Action> ownSounds[] = {
-        {"the hero's swing", [&] { sounds.PlayCharacterAttackClip(hero); }},
-        {"a pick-up", [&] { sounds.PlayCharaterCollectAudio(); }},
-        {"a monster's blow beside the hero",
-         [&] { sounds.PlayMonsterAttackAudio(0, hero + Vec3(3, 0, 0)); }},
-        {"a monster's arrival", [&] { sounds.PlayMonsterAppearAudio(0); }},
-    };
-    for (const auto& [name, play] : ownSounds) {
-        const float loudest = Alone(play).Loudest();
+    for (const auto& [name, loudest] : OwnSounds()) {
         fmt::print("{}: {:+.1f} LU over the fight's 90th percentile\n", name,
                    loudest - beside.At(0.9));
         EXPECT_GT(loudest, beside.At(0.9)) << name;
+    }
+}
+
+TEST_F(BattleSoundTest, TheMusicCarriesThroughALevelAsTheGamePlaysIt) {
+    UnlockSoldiers();
+    ASSERT_TRUE(Audio::OpenLoopback());
+    LoadLevel(5);
+    const float music = Music().At(0.5);
+    fmt::print("music {:.1f} LUFS at the median\n", music);
+    const auto print = [&](const char* where, const Heard& heard) {
+        const float soldiers =
+            bake::Percentile(std::vector<float>(fighting.begin(), fighting.end()), 0.5);
+        fmt::print("a level's battle of {:.0f} soldiers, the hero {}: {:+.1f} LU at the median, "
+                   "{:+.1f} LU at the 90th percentile, peaks at {:.1f} dBFS\n",
+                   soldiers, where, heard.At(0.5) - music, heard.At(0.9) - music,
+                   20 * std::log10(heard.peak));
+        EXPECT_GE(soldiers, 40);
+        EXPECT_LT(heard.peak, 0.89f) << "-1 dBFS";
+    };
+    const Heard home = LevelBattle(5, 30, Place::Home);
+    print("at home", home);
+    const Heard alongside = LevelBattle(5, 30, Place::Alongside);
+    print("alongside", alongside);
+    EXPECT_LT(home.At(0.5), music + 3) << "the music carries to the hero at home";
+    EXPECT_NEAR(alongside.At(0.5), music, 3);
+
+    // What the hero hears round it, its own swings aside, against the loudest of its own sounds.
+    const float around = LevelBattle(5, 30, Place::AlongsideIdle).At(0.9);
+    for (const auto& [name, loudest] : OwnSounds()) {
+        fmt::print("{}: {:+.1f} LU over the 90th percentile round the hero in a level\n", name,
+                   loudest - around);
+        EXPECT_GT(loudest, around) << name;
     }
 }
 

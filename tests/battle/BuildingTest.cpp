@@ -4,6 +4,8 @@
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/hub/DralmCommon.h"
 #include "battle/soldiers/SoldierController.h"
+#include "battle/stones/Stone.h"
+#include "engine/canvas/Text.h"
 #include "support/BattleTest.h"
 
 namespace dralm {
@@ -43,6 +45,27 @@ TEST_F(BuildingTest, ACampWorksOffItsStonesOneRunAtATimeWhileItStands) {
     RunSeconds(2);
     EXPECT_EQ(Soldiers(Blue), 6);
     EXPECT_EQ(camp->StoneCount(), 3);
+}
+
+TEST_F(BuildingTest, TheCampsOfThePlayerShowTheirPriceColouredByTheHerosStones) {
+    LoadArena("BlueBuildings: {children: [{template: Camps/BlueInfantry, with: {price: 3}}]},"
+              "RedBuildings: {children: [{template: Camps/RedInfantry, position: [20, 0, 0]}]}");
+    Begin();
+    RunFrames();
+    std::vector<Ref<Text>> shown;
+    for (SceneObject* object : Scenes::Objects(true)) {
+        if (object->Name() == "Price Label" && object->IsActiveInHierarchy()) {
+            shown.emplace_back(object->GetComponent<Text>());
+        }
+    }
+    ASSERT_EQ(shown.size(), 1u) << "the red camp shows none";
+    EXPECT_EQ(shown[0]->GetText(), "3");
+    const Color tooFew = shown[0]->GetColor();
+    for (int i = 0; i < 3; ++i) {
+        Hero(Blue).AddStone(*LoadTemplate("Stones/Stone")->GetComponent<Stone>());
+    }
+    RunFrames();
+    EXPECT_NE(shown[0]->GetColor(), tooFew);
 }
 
 TEST_F(BuildingTest, ANeutralCampServesBothSidesUntilTheEnd) {

@@ -92,6 +92,25 @@ TEST_F(HeroTest, CollectsBeforeBuildingAndPaysWholePricesOnly) {
     EXPECT_EQ(layers[1]->Object().ChildCount(), 0);
 }
 
+TEST_F(HeroTest, BetweenTwoCampsPaysTheOneWhosePriceItCarries) {
+    // The own camp comes first, but asks for more than the hero has.
+    LoadArena("BlueBuildings: {children: [{template: Camps/BlueInfantry, name: Dear,"
+              " with: {price: 5, time: 100}}]},"
+              "NeutralBuildings: {children: [{template: Camps/NeutralInfantry, name: Cheap,"
+              " position: [0, 0, -8.5], with: {price: 2, time: 100}}]}");
+    Begin();
+    Place(Blue, {-3.6f, 0, -4.25f});
+    Give(Blue, 2);
+    RunSeconds(1);
+    EXPECT_EQ(Carried(Blue), 0);
+
+    // Once it carries the dearer price, the own camp has it again.
+    Give(Blue, 5);
+    RunSeconds(1);
+    EXPECT_EQ(Carried(Blue), 0);
+    EXPECT_EQ(Object("Dear").GetComponent<MilitaryCamp>()->StoneCount(), 0) << "at work";
+}
+
 TEST_F(HeroTest, StrikesEnemiesInReachButNothingNeutral) {
     LoadArena("NeutralBuildings: {children: [{template: Camps/NeutralInfantry, name: Camp}]}");
     Begin();

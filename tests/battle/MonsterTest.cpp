@@ -4,10 +4,12 @@
 #include "battle/monsters/MonsterManager.h"
 #include "battle/skills/SkillMono.h"
 #include "battle/soldiers/SoldierAttack_Range.h"
+#include "battle/soldiers/SoldierStates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
+#include "playtest/StallWatch.h"
 #include "support/ArmyTest.h"
 #include "tables/Tables.h"
 
@@ -151,6 +153,27 @@ TEST_F(MonsterTest, WadesThroughItsOwnRanks) {
     for (const Ref<Soldier>& soldier : Army(Blue)) {
         EXPECT_LT(soldier->Position().x, 3) << "nobody is carried along";
     }
+}
+
+TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterWhereItStandsAgainstAWall) {
+    LoadField("BlueBuildings: {children: [{name: Rock, layer: Obstacle, position: [5, 0, -5], "
+              "BoxCollider: {size: [10, 6, 10]}}]}");
+    Dummy(Red, {12, 0, 1.5f}, 1e6f);
+    Summon(Blue, Slime, {1.5f, 0, 1.3f}).Deactive();  // it stands as it does while it strikes
+    std::vector<Ref<Soldier>> walkers;
+    for (const float z : {-2.0f, -4.0f}) {
+        walkers.emplace_back(&Spawn(Blue, Infantry, {-2, 0, z}));
+    }
+    playtest::StallWatch watch;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            watch.Step();
+            return std::ranges::all_of(walkers, [](const Ref<Soldier>& soldier) {
+                return soldier->StateData().m_soldierState == ESoldierState::Attack;
+            });
+        },
+        10));
+    EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
 }
 
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {

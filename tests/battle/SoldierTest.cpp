@@ -9,6 +9,7 @@
 #include "battle/soldiers/SoldierStates.h"
 #include "engine/core/Random.h"
 #include "frame/events/EventManager.h"
+#include "playtest/StallWatch.h"
 #include "progress/player/ObjPlayer.h"
 #include "support/ArmyTest.h"
 #include "tables/Tables.h"
@@ -283,6 +284,32 @@ TEST_F(SoldierTest, FindsItsWayAroundAWallAndStopsWhenTheBattleEnds) {
     EXPECT_EQ(marching.Position(), position);
     EXPECT_EQ(walls.HP(), life);
     EXPECT_EQ(AnimationOf(footman), "Victory");
+}
+
+TEST_F(SoldierTest, AWedgedWalkerIsOneStallButOneQueueingBehindAStandingFriendIsNone) {
+    LoadField();
+    Dummy(Red, {8, 0, 0}, 1e6f);
+    const std::vector<std::pair<Ref<SceneObject>, Vec3>> pinned{
+        {&Spawn(Blue, Infantry, {-6, 0, 6}).Object(), {-6, 0, 6}},
+        {&Spawn(Blue, Infantry, {-6, 0, -6}).Object(), {-6, 0, -6}},
+        {&Dummy(Blue, {-4.9f, 0, -5.6f}, 1e6f).Object(), {-4.9f, 0, -5.6f}}};
+    playtest::StallWatch watch;
+    const auto hold = [&](double seconds) {
+        for (int frame = RoundToInt(seconds * 60); frame > 0; --frame) {
+            for (const auto& [unit, place] : pinned) {
+                unit->GetTransform().SetPosition(place);
+            }
+            watch.Step();
+            RunFrames();
+        }
+    };
+    hold(2.8);
+    EXPECT_EQ(watch.Stalls(), 0);
+    hold(0.5);
+    EXPECT_EQ(watch.Stalls(), 1);
+    hold(3);
+    EXPECT_EQ(watch.Stalls(), 1) << "a stall counts once";
+    EXPECT_NEAR(watch.LongestStall(), 6.2, 0.1);
 }
 
 }  // namespace

@@ -141,45 +141,82 @@ double Distance(const std::vector<std::vector<double>>& a,
     return sum / count;
 }
 
-/// How far each clear peak of the spectrum lies from the nearest note of C major, in cents.
-std::vector<std::pair<double, double>> OffKey(const Samples& samples) {
-    constexpr std::size_t Length = 8192;
+/// The clear partials of the 8192 samples centred on `middle`, in cents above C4. A clear partial
+/// is a peak that stands 15 dB over the middle of the spectrum a third of an octave round it,
+/// within 25 dB of `top`, the loudest of the clip.
+std::vector<double> ClearPartials(const Samples& samples, std::ptrdiff_t middle, double& top) {
+    constexpr std::ptrdiff_t Length = 8192;
     std::vector<std::complex<double>> values(Length);
-    for (std::size_t i = 0; i < Length && i < samples.size(); ++i) {
-        values[i] = samples[i];
+    for (std::ptrdiff_t i = 0; i < Length; ++i) {
+        const std::ptrdiff_t at = middle - Length / 2 + i;
+        if (at >= 0 && at < std::ssize(samples)) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(i) / Length);
+            values[static_cast<std::size_t>(i)] = samples[static_cast<std::size_t>(at)] * hann;
+        }
     }
     FourierTransform(values);
     std::vector<double> level(Length / 2);
     for (std::size_t bin = 0; bin < level.size(); ++bin) {
         level[bin] = 10 * std::log10(std::norm(values[bin]) + 1e-20);
     }
-    const double top = std::ranges::max(level);
-    std::vector<std::pair<double, double>> peaks;
+    top = std::max(top, std::ranges::max(level));
+    std::vector<double> partials;
     for (std::size_t bin = 8; bin + 8 < level.size(); ++bin) {
-        const double hertz = static_cast<double>(bin) * AudioClip::SampleRate / Length;
-        if (hertz < 150 || level[bin] < top - 25) {
+        if (level[bin] < top - 25) {
             continue;
         }
+        const auto end = std::min(static_cast<std::size_t>(bin * 1.25), level.size());
         std::vector<double> around(level.begin() + static_cast<std::ptrdiff_t>(bin * 0.8),
-                                   level.begin() + static_cast<std::ptrdiff_t>(bin * 1.25));
-        if (level[bin] < std::ranges::max(around)) {
+                                   level.begin() + static_cast<std::ptrdiff_t>(end));
+        if (level[bin] < std::ranges::max(around) ||
+            level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) <
+                15) {
             continue;
         }
-        if (level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) <
-            15) {
-            continue;
+        // Where the peak lies between bins, from a parabola through it and its neighbours.
+        const double left = level[bin - 1];
+        const double right = level[bin + 1];
+        const double shift = 0.5 * (left - right) / (left - 2 * level[bin] + right);
+        const double hertz = (static_cast<double>(bin) + shift) * AudioClip::SampleRate / Length;
+        if (hertz >= 150) {
+            partials.push_back(1200 * std::log2(hertz / 261.6256));
         }
-        const double semitones = 12 * std::log2(hertz / 261.6256);
-        double nearest = 1e9;
-        for (int octave = -3; octave < 6; ++octave) {
-            for (const int step : {0, 2, 4, 5, 7, 9, 11}) {
-                const double off = 100 * (semitones - octave * 12 - step);
-                nearest = std::abs(off) < std::abs(nearest) ? off : nearest;
+    }
+    return partials;
+}
+
+/// How far each pitch that the first second holds lies from the nearest note of C major, in cents,
+/// by its frequency. It is read 186 ms at a time, every 46 ms, and a pitch is a clear partial that
+/// the reading before found too, within 15 cents; a glide that passes through is none.
+std::map<int, double> OffKey(const Samples& samples) {
+    constexpr std::ptrdiff_t Step = 2048;
+    double top = -300;
+    for (std::ptrdiff_t middle = 0; middle < std::ssize(samples); middle += Step) {
+        ClearPartials(samples, middle, top);
+    }
+    std::map<int, double> pitches;
+    std::vector<double> before;
+    for (std::ptrdiff_t middle = 0; middle < AudioClip::SampleRate + Step; middle += Step) {
+        const std::vector<double> now = ClearPartials(samples, middle, top);
+        for (const double cents : now) {
+            if (std::ranges::none_of(before, [&](double c) { return std::abs(c - cents) < 15; })) {
+                continue;
+            }
+            double nearest = 1e9;
+            for (int octave = -3; octave < 6; ++octave) {
+                for (const int step : {0, 2, 4, 5, 7, 9, 11}) {
+                    const double off = cents - 100 * (octave * 12 + step);
+                    nearest = std::abs(off) < std::abs(nearest) ? off : nearest;
+                }
+            }
+            const int hertz = RoundToInt(261.6256 * std::exp2(cents / 1200));
+            if (!pitches.contains(hertz) || std::abs(nearest) > std::abs(pitches[hertz])) {
+                pitches[hertz] = nearest;
             }
         }
-        peaks.emplace_back(hertz, nearest);
+        before = now;
     }
-    return peaks;
+    return pitches;
 }
 
 /// Seconds until the sound stays 20 dB under its loudest 5 ms.
@@ -267,16 +304,31 @@ TEST_F(SoundsTest, SoundsThatMeanDifferentThingsHaveVoicesOfTheirOwn) {
     fmt::print("The nearest two, {} and {}: {:.1f} dB apart\n", one, other, apart);
 }
 
-TEST_F(SoundsTest, TheSwordIsAShortClashInTheKey) {
-    const auto sword = Clip("Sword");
-    const Samples samples = ChannelsOf(*sword)[0];
-    const auto peaks = OffKey(samples);
-    EXPECT_FALSE(peaks.empty());
-    for (const auto& [hertz, cents] : peaks) {
-        fmt::print("Sword rings at {:.0f} Hz, {:+.0f} cents off the key\n", hertz, cents);
-        EXPECT_LT(std::abs(cents), 30) << hertz;
+TEST_F(SoundsTest, EveryPitchedClipKeepsToTheKeyOnEveryPlay) {
+    // Noises, and glides that only pass through, have no pitch.
+    int pitched = 0;
+    for (const auto& clip : Resources::LoadAll<AudioClip>("Audios")) {
+        SCOPED_TRACE(clip->Name());
+        const std::map<int, double> pitches = OffKey(ChannelsOf(*clip)[0]);
+        if (pitches.empty()) {
+            fmt::print("{:14} no clear partial\n", clip->Name());
+            continue;
+        }
+        ++pitched;
+        double worst = 0;
+        for (const auto& [hertz, cents] : pitches) {
+            worst = std::abs(cents) > std::abs(worst) ? cents : worst;
+            EXPECT_LT(std::abs(cents), 30) << hertz << " Hz";
+        }
+        fmt::print("{:14} spread {:4.1f}%, {:2} pitches, the furthest {:+3.0f} cents off the key\n",
+                   clip->Name(), 100 * clip->pitchSpread, pitches.size(), worst);
+        EXPECT_LE(clip->pitchSpread, 0.015f) << "each play stays within a quarter of a semitone";
     }
-    EXPECT_LE(sword->pitchSpread, 0.015f) << "each play stays within a quarter of a semitone";
+    EXPECT_GT(pitched, 10);
+}
+
+TEST_F(SoundsTest, TheSwordIsAShortClash) {
+    const Samples samples = ChannelsOf(*Clip("Sword"))[0];
     fmt::print("Sword rings for {:.0f} ms\n", RingTime(samples) * 1000);
     EXPECT_LT(RingTime(samples), 0.08);
 }

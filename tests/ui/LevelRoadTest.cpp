@@ -167,6 +167,32 @@ TEST_F(LevelRoadTest, APressHeldFromTheBattleClicksNothingInTheLoseWindow) {
     }
 }
 
+TEST_F(LevelRoadTest, APressHeldThroughALostBattleClicksNothingAfterIt) {
+    LoadLevel(1);
+    StartBattle();
+    Hub().GameOver(false);
+    Await("Restart");
+    const Vec2 restart = Canvas::ScreenArea(Shown("Restart")).Center();
+    ClickAgain("Restart");
+    Await("Start");
+    StartBattle();
+    RecordReports();
+    Input::PostPointerDown(restart + Vec2(0, 80));
+    RunFrames();
+    int step = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Input::PostPointerMove(restart + Vec2((++step % 10) * 10.0f, 80));
+            return CanPress("Restart");
+        },
+        400));
+    Input::PostPointerMove(restart);
+    RunSeconds(0.5);
+    Input::PostPointerUp(restart);
+    RunSeconds(1);
+    EXPECT_THAT(reports, testing::Not(testing::Contains(testing::HasSubstr("Retry"))));
+}
+
 TEST_F(LevelRoadTest, OnlyAWatchedVideoDoublesTheRewardAndOnlyOnce) {
     LoadLevel(1);
     Win();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "playtest/Commands.h"
+#include "playtest/StallWatch.h"
 #include "progress/player/ObjPlayer.h"
 #include "progress/shop/ShopDataHelper.h"
 
@@ -45,13 +46,15 @@ int CountUnlocks() {
     return static_cast<int>(std::ranges::count_if(entries, &UIShopItemData::IsUnlocked));
 }
 
-void Print(const Attempt& attempt, int unlocks) {
+void Print(const Attempt& attempt, int unlocks, const StallWatch& stalls) {
     std::printf(R"({"level": %d, "won": %s, "seconds": %.1f, "gold": %.0f, "peak_soldiers": %d, )"
-                R"("steps": %d, "unlocks": %d, "blue_life": %.2f, "rss_mb": %.1f})"
-                "\n",
+                R"("steps": %d, "unlocks": %d, "blue_life": %.2f, "rss_mb": %.1f, )",
                 attempt.level, attempt.won ? "true" : "false", attempt.seconds,
                 Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, CountUpgradeSteps(),
                 unlocks, attempt.blueLife, ResidentMegabytes());
+    std::printf(R"("stalls": %d, "longest_stall": %.1f})"
+                "\n",
+                stalls.Stalls(), stalls.LongestStall());
     std::fflush(stdout);
 }
 
@@ -73,8 +76,12 @@ int Campaign(const SessionOptions& sessionOptions, const CampaignOptions& option
     for (int wins = 0, losses = 0; !session.HasFailed();) {
         player.Prepare();
         const int unlocks = CountUnlocks();
-        const Attempt attempt = player.Fight(draw);
-        Print(attempt, unlocks);
+        StallWatch stalls;
+        const Attempt attempt = player.Fight([&](double seconds) {
+            stalls.Step();
+            draw(seconds);
+        });
+        Print(attempt, unlocks, stalls);
         wins += attempt.won ? 1 : 0;
         losses = attempt.won ? 0 : losses + 1;
         if (wins == options.levels || options.player == PlayerKind::idle ||

@@ -1,6 +1,7 @@
 // The commands of the playtest tool, each in a file of its own. They return the exit status.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,18 @@ struct MonkeyOptions {
 /// Taps, drags, pauses, resizes and breaks off videos at random. Fails on a screen without a way
 /// out.
 int Monkey(const SessionOptions& sessionOptions, const MonkeyOptions& options);
+
+struct PayOptions {
+    int levels = 0;   // from the first; all when 0
+    int tries = 100;  // in each level
+    bool verbose = false;
+    std::uint64_t seed = 1;
+    /// For a picture of the hero at its first payment in each level, the level's number appended.
+    std::string shotFile;
+};
+
+/// Walks the hero onto its camps' pads with their prices in hand, and fails when a camp is slow
+/// to take them. Prints a line of JSON a level and one for all.
+int PaySoak(const SessionOptions& sessionOptions, const PayOptions& options);
 
 }  // namespace dralm::playtest

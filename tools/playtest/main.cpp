@@ -86,6 +86,17 @@ int main(int count, char** arguments) {
     monkeyCommand.add_flag("--draw", monkey.draw, "Also draws a frame after each move");
     monkeyCommand.callback([&] { status = Monkey(session, monkey); });
 
+    PayOptions pay;
+    CLI::App& payCommand =
+        *app.add_subcommand("pay", "Walks onto the camps' pads and times the paying");
+    payCommand.add_option("--levels", pay.levels, "How many, from the first; by default all")
+        ->check(CLI::NonNegativeNumber);
+    payCommand.add_option("--tries", pay.tries, "In each level")->check(CLI::PositiveNumber);
+    payCommand.add_flag("--verbose", pay.verbose, "Describes each failure");
+    payCommand.add_option("--shot,--out", pay.shotFile,
+                          "Writes a PNG a level of the hero paying, as FILE-N.png");
+    payCommand.callback([&] { status = PaySoak(session, pay); });
+
     try {
         app.parse(count, arguments);
     } catch (const CLI::ParseError& error) {

@@ -37,8 +37,13 @@ void BuildBehavior::OnUpdated() {
         SearchBuilding();
     } else if (!IsCampInRange(m_targetCamp)) {
         m_targetCamp = nullptr;
-    } else if (m_character->HasStoneCount(m_targetCamp->m_soldierPrice) && !m_isBuilding &&
-               !IsCollectPending()) {
+    } else if (!m_character->HasStoneCount(m_targetCamp->m_soldierPrice)) {
+        // A camp that asks for more than the hero carries must not hold it from a neighbour
+        // whose price it has.
+        if (!m_isBuilding) {
+            SearchBuilding();
+        }
+    } else if (!m_isBuilding && !IsCollectPending()) {
         StartRoutine(PlayBuildAnim());
     }
 }
@@ -53,10 +58,15 @@ void BuildBehavior::SearchBuilding() {
     if (!m_searchCamps) {
         m_searchCamps = MilitaryCamp::OpenTo(m_character->Alignment());
     }
+    // The first camp in reach, unless a later one in reach asks for no more than is carried.
+    m_targetCamp = nullptr;
     for (const Ref<MilitaryCamp>& camp : *m_searchCamps) {
         if (camp->m_building->IsAlive() && IsCampInRange(camp)) {
-            m_targetCamp = camp;
-            return;
+            if (m_character->HasStoneCount(camp->m_soldierPrice)) {
+                m_targetCamp = camp;
+                return;
+            }
+            m_targetCamp = m_targetCamp ? m_targetCamp : camp;
         }
     }
 }

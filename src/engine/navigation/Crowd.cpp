@@ -26,6 +26,8 @@ constexpr float TurnTime = 0.12f;
 /// About the time in which a giant pushes others out of its way.
 constexpr float ShoveTime = 0.08f;
 constexpr float ShoveSlant = 10;  // degrees
+/// What a walker going round a giant needs beyond their radii.
+constexpr float RoundingRoom = 0.3f;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -54,7 +56,8 @@ float RangeOfInterest(const dtCrowdAgent& walker) {
 
 }  // namespace
 
-Crowd::Crowd(NavMesh& mesh) : m_mesh(mesh), m_crowd(std::make_unique<dtCrowd>()) {
+Crowd::Crowd(NavMesh& mesh)
+    : m_mesh(mesh), m_crowd(std::make_unique<dtCrowd>()), m_rounding(Capacity) {
     if (!m_crowd->init(Capacity, UsualRadius, &mesh.Detour())) {
         throw std::bad_alloc();
     }
@@ -188,8 +191,7 @@ void Crowd::BeforeStep(const NavAgent& agent, float seconds) const {
     walker.vel[1] = 0;
 }
 
-void Crowd::ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents,
-                       float seconds) const {
+void Crowd::ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents, float seconds) {
     const Vec3 center = ToVector(Walker(giant).npos);
     for (const NavAgent* agent : agents) {
         if (agent == &giant || agent->m_slot < 0) {
@@ -202,8 +204,54 @@ void Crowd::ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agen
             // A little to one side as well, or one that stands dead ahead would be carried along.
             const Vec3 direction = FromAngleAxis(ShoveSlant, Axis::Up) * Normalized(away);
             dtVmad(position, position, &direction.x, overlap * Clamp01(seconds / ShoveTime));
+            GoRound(Walker(giant), agent->m_slot, seconds);
         }
     }
+}
+
+void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
+    dtCrowdAgent& walker = *m_crowd->getEditableAgent(slot);
+    if (walker.params.maxSpeed <= 0) {
+        return;
+    }
+    const Vec3 center = ToVector(giant.npos);
+    const Vec3 position = ToVector(walker.npos);
+    const float reach = giant.params.radius + walker.params.radius;
+    // A corner under the giant is no help: the way goes on from the one after it. One that ends
+    // there has nothing to go round to.
+    Vec3 next = ToVector(walker.targetPos);
+    for (int corner = 0; corner < walker.ncorners; ++corner) {
+        next = ToVector(&walker.cornerVerts[corner * 3]);
+        if (glm::length(Flat(next - center)) > reach) {
+            break;
+        }
+    }
+    const Vec3 heading = Normalized(Flat(next - position));
+    const Vec3 inward = Normalized(Flat(center - position));
+    const float barred = glm::dot(heading, inward);
+    if (barred <= 0 || glm::length(Flat(next - center)) <= reach) {
+        return;
+    }
+    // The side with room, and of two the one that it stands on. It keeps to its side for as long
+    // as it touches the giant and there is room on it.
+    const Vec3 across(-heading.z, 0, heading.x);
+    const auto hasRoom = [&](float side) {
+        return m_mesh.Nearest(center + across * (side * (reach + RoundingRoom)), RoundingRoom)
+            .has_value();
+    };
+    Rounding& rounding = m_rounding[slot];
+    if (rounding.step + 1 < m_steps || rounding.side == 0) {
+        rounding.side = glm::dot(position - center, across) >= 0 ? 1.0f : -1.0f;
+    }
+    if (!hasRoom(rounding.side) && hasRoom(-rounding.side)) {
+        rounding.side = -rounding.side;
+    }
+    rounding.step = m_steps;
+    const Vec3 tangent = rounding.side * Vec3(-inward.z, 0, inward.x);
+    // It walks round at its own speed, the part of its step that led into the giant included.
+    const float step =
+        walker.params.maxSpeed * seconds * (barred + std::max(0.0f, -glm::dot(heading, tangent)));
+    dtVmad(walker.npos, walker.npos, &tangent.x, step);
 }
 
 void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {

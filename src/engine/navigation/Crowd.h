@@ -34,14 +34,21 @@ private:
     dtCrowdAgent& Walker(const NavAgent& agent) const;
     std::optional<NavPoint> GoalFor(const Vec3& from, const Vec3& destination) const;
     void BeforeStep(const NavAgent& agent, float seconds) const;
-    void ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents,
-                    float seconds) const;
+    void ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents, float seconds);
+    /// A walker whose way the giant bars goes round it rather than into it.
+    void GoRound(const dtCrowdAgent& giant, int slot, float seconds);
     void ShareOutDodging(const std::vector<NavAgent*>& agents);
     void AfterStep(NavAgent& agent, float seconds) const;
 
     NavMesh& m_mesh;
     std::unique_ptr<dtCrowd> m_crowd;
     std::int64_t m_steps = 0;
+    /// Which way each agent goes round the giant that it touches, by slot.
+    struct Rounding {
+        float side = 0;
+        std::int64_t step = 0;
+    };
+    std::vector<Rounding> m_rounding;
 };
 
 }  // namespace dralm

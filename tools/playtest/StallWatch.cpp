@@ -1,0 +1,177 @@
+#include "playtest/StallWatch.h"
+
+#include "battle/hub/DralmGameControl.h"
+#include "battle/monsters/MonsterManager.h"
+#include "battle/soldiers/SoldierController.h"
+#include "battle/soldiers/SoldierStates.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+
+namespace dralm::playtest {
+namespace {
+
+/// How often the way of a unit that stands is looked at again.
+constexpr double CheckInterval = 0.5;
+/// Units closer than their radii and this touch, in a throng.
+constexpr float QueueGap = 0.3f;
+
+float FlatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec3(a.x - b.x, 0, a.z - b.z));
+}
+
+std::vector<Ref<Soldier>> Walkers() {
+    std::vector<Ref<Soldier>> units;
+    if (const Ref<SoldierController> armies = SoldierController::Instance()) {
+        for (const EAlignment side : {EAlignment::Blue, EAlignment::Red}) {
+            if (const auto* army = armies->GetSoldiers(side)) {
+                units.insert(units.end(), army->begin(), army->end());
+            }
+        }
+    }
+    const Ref<DralmGameControl> hub = DralmGameControl::Instance();
+    if (hub && hub->m_monsterMgr) {
+        for (const EAlignment side : {EAlignment::Blue, EAlignment::Red}) {
+            if (const Ref<Soldier> monster = hub->m_monsterMgr->GetMonster(side)) {
+                units.push_back(monster);
+            }
+        }
+    }
+    return units;
+}
+
+const NavAgent* WalkingMover(const Soldier& unit) {
+    if (!unit.IsAlive() || unit.StateData().m_soldierState != ESoldierState::Move ||
+        unit.IsAttacking()) {
+        return nullptr;
+    }
+    const Ref<NavAgent> mover = unit.GetComponent<NavAgent>();
+    return mover && mover->IsRunning() && mover->HasPath() && !mover->IsStopped() &&
+                   mover->Speed() > 0
+               ? mover.Get()
+               : nullptr;
+}
+
+float RadiusOf(const Soldier& unit) {
+    const Ref<NavAgent> mover = unit.GetComponent<NavAgent>();
+    return mover ? mover->Radius() : 0.5f;
+}
+
+bool IsStanding(const Soldier& unit) {
+    return unit.IsAlive() && !WalkingMover(unit);
+}
+
+/// Whether there is room for the walker beside the giant, with no wall between, on either side of
+/// its way past the giant: towards the first corner of its way that the giant does not cover.
+bool HasRoomRound(const Soldier& giant, const Soldier& walker, Vec3 heading,
+                  const std::vector<Ref<Soldier>>& units) {
+    const float offset = RadiusOf(giant) + RadiusOf(walker) + QueueGap;
+    if (const NavAgent* mover = WalkingMover(walker)) {
+        const Navigation::Path way = Navigation::FindPath(walker.Position(), mover->Destination());
+        const auto past = std::find_if(
+            way.corners.begin() + (way.corners.empty() ? 0 : 1), way.corners.end(),
+            [&](const Vec3& corner) { return FlatDistance(corner, giant.Position()) > offset; });
+        if (past != way.corners.end()) {
+            const Vec3 ahead = *past - walker.Position();
+            heading = Normalized(Vec3(ahead.x, 0, ahead.z));
+        }
+    }
+    const Vec3 across(-heading.z, 0, heading.x);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 flank = giant.Position() + across * (side * offset);
+        const Navigation::Path there = Navigation::FindPath(giant.Position(), flank);
+        const bool ground = Navigation::NearestPoint(flank, QueueGap) && there.complete &&
+                            there.Length() < offset + QueueGap;
+        const bool taken = std::ranges::any_of(units, [&](const Ref<Soldier>& other) {
+            return other.Get() != &giant && other.Get() != &walker && IsStanding(*other) &&
+                   FlatDistance(other->Position(), flank) < RadiusOf(*other) + RadiusOf(walker);
+        });
+        if (ground && !taken) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a unit that stands by design bars the way: one that touches the walker on the side it
+/// heads for, or touches a walker ahead of it that it presses against, and so on. A giant bars it
+/// only where there is no room to go round it.
+/// Towards the next corner of the way to its destination, when that is complete and longer than
+/// one that has arrived.
+std::optional<Vec3> Heading(const Soldier& unit, const NavAgent& mover) {
+    const Navigation::Path way = Navigation::FindPath(unit.Position(), mover.Destination());
+    if (!way.complete || way.Length() <= StallWatch::ArrivedDistance || way.corners.size() < 2) {
+        return std::nullopt;
+    }
+    const Vec3 ahead = way.corners[1] - unit.Position();
+    return Normalized(Vec3(ahead.x, 0, ahead.z));
+}
+
+bool IsQueueing(const Soldier& unit, const Vec3& heading, const std::vector<Ref<Soldier>>& units) {
+    std::vector<std::pair<const Soldier*, Vec3>> queue{{&unit, heading}};
+    std::vector<const Soldier*> seen{&unit};
+    while (!queue.empty()) {
+        const auto [front, frontHeading] = queue.back();
+        queue.pop_back();
+        for (const Ref<Soldier>& other : units) {
+            if (std::ranges::find(seen, other.Get()) != seen.end() || !other->IsAlive()) {
+                continue;
+            }
+            const Vec3 offset = other->Position() - front->Position();
+            const float reach = RadiusOf(*front) + RadiusOf(*other) + QueueGap;
+            if (FlatDistance(other->Position(), front->Position()) > reach ||
+                glm::dot(Vec3(offset.x, 0, offset.z), frontHeading) <= 0) {
+                continue;
+            }
+            const NavAgent* mover = WalkingMover(*other);
+            if (!mover && (other->m_soldierType != ESoldierType::Monster ||
+                           !HasRoomRound(*other, *front, frontHeading, units))) {
+                return true;
+            }
+            seen.push_back(other.Get());
+            if (mover) {
+                queue.emplace_back(other.Get(), Heading(*other, *mover).value_or(frontHeading));
+            }
+        }
+    }
+    return false;
+}
+
+bool IsWayOpen(const Soldier& unit, const NavAgent& mover, const std::vector<Ref<Soldier>>& units) {
+    const std::optional<Vec3> heading = Heading(unit, mover);
+    return heading && !IsQueueing(unit, *heading, units);
+}
+
+}  // namespace
+
+void StallWatch::Step() {
+    const double now = Time::Now();
+    std::map<std::uint64_t, Track> tracks;
+    const std::vector<Ref<Soldier>> units = Walkers();
+    for (const Ref<Soldier>& unit : units) {
+        const NavAgent* mover = WalkingMover(*unit);
+        if (!mover) {
+            continue;
+        }
+        auto known = m_tracks.find(unit->Id());
+        Track track = known != m_tracks.end() ? known->second : Track{unit->Position(), now, now};
+        if (FlatDistance(unit->Position(), track.anchor) > StallDistance) {
+            track = {unit->Position(), now, now};
+        } else if (now - track.checked >= CheckInterval) {
+            if (IsWayOpen(*unit, *mover, units)) {
+                track.checked = now;
+            } else {
+                track = {unit->Position(), now, now};
+            }
+        }
+        if (now - track.since >= StallSeconds) {
+            m_stalls += track.counted ? 0 : 1;
+            track.counted = true;
+            m_longest = std::max(m_longest, now - track.since);
+        }
+        tracks.emplace(unit->Id(), track);
+    }
+    m_tracks = std::move(tracks);
+}
+
+}  // namespace dralm::playtest
