@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -22,19 +23,6 @@ std::string Readable(const std::string& line) {
     const std::size_t start = line.find("(_Z");
     return start == line.npos ? line
                               : Demangle(line.substr(start + 1, line.find('+', start) - start - 1));
-}
-
-std::string CurrentStack() {
-    std::array<void*, 24> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const std::unique_ptr<char*, decltype(&std::free)> lines(
-        backtrace_symbols(frames.data(), count), &std::free);
-    std::string stack;
-    for (int i = 1; lines && i < count; ++i) {
-        stack += i > 1 ? "\n  at " : "  at ";
-        stack += Readable(lines.get()[i]);
-    }
-    return stack;
 }
 
 }  // namespace
@@ -72,6 +60,19 @@ void Exception(const std::exception& exception) {
 
 std::string Describe(const std::exception& exception) {
     return TypeName(typeid(exception)) + ": " + exception.what();
+}
+
+std::string CurrentStack(int skipped) {
+    std::array<void*, 24> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*, decltype(&std::free)> lines(
+        backtrace_symbols(frames.data(), count), &std::free);
+    std::string stack;
+    for (int i = 1 + std::max(skipped, 0); lines && i < count; ++i) {
+        stack += stack.empty() ? "  at " : "\n  at ";
+        stack += Readable(lines.get()[i]);
+    }
+    return stack;
 }
 
 Event<const std::string&, const std::string&, LogKind>& Written() {
