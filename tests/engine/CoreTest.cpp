@@ -98,5 +98,16 @@ TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileReadsAsEmpty) {
     EXPECT_FALSE(Preferences::Has("name"));
 }
 
+TEST_F(CoreTest, PreferencesTooDeepOrTooLargeReadAsDamaged) {
+    ExpectError("damaged");
+    for (const std::string& text :
+         {R"({"name":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+          R"({"name":")" + std::string(3 << 20, 'x') + R"("})"}) {
+        Files::Replace(App::DataFolder() + "/preferences.json", text);
+        Restart();
+        EXPECT_FALSE(Preferences::Has("name"));
+    }
+}
+
 }  // namespace
 }  // namespace dralm
