@@ -23,7 +23,7 @@ TEST_F(StartWatchTest, AFileThatTheStartNeedsEndsTheRunNamingItBeforeAnythingIsS
         const StartWatch start(*engine);
         Boot();
         EXPECT_EQ(start.Failure(),
-                  App::AssetFolder() + "/" + file + " is damaged: the data ends too early");
+                  App::AssetFolder() + "/" + file + " cannot be loaded: the data ends too early");
         EXPECT_THROW(start.Check(), std::runtime_error);
         EXPECT_TRUE(App::QuitRequested());
         engine.reset();

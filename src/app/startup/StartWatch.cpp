@@ -17,7 +17,7 @@ void StartWatch::Refuse(const std::string& file, const std::string& reason) {
     if (m_over || !m_failure.empty()) {
         return;
     }
-    m_failure = Format("{0}/{1} is damaged: {2}", App::AssetFolder(), file, reason);
+    m_failure = Format("{0}/{1} cannot be loaded: {2}", App::AssetFolder(), file, reason);
     EchoNothing();  // what follows from it says nothing more
     m_engine.Abandon();
 }
