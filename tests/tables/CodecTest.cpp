@@ -221,7 +221,7 @@ TEST_F(Loader, ADamagedTableIsLoggedWithTheErrorsClassMessageAndStack) {
         entries.push_back(message);
     });
     WriteAsset("Data/LEVEL.bytes", "\x0A\x02\x08\x01\x0A\x02\x08\x01");
-    ExpectError("can not Deserialize file LEVEL WireError: the id 1 occurs twice\n  at void ");
+    ExpectError("can not Deserialize file LEVEL WireError: the id 1 occurs twice\n  at ");
     EXPECT_FALSE(DataLoader::Load<LEVEL>());
     ASSERT_EQ(entries.size(), 1);
     EXPECT_THAT(entries[0], testing::HasSubstr("TolvarDataSerializer::Read<dralm::LEVEL_DATA>"));

@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -62,13 +61,13 @@ std::string Describe(const std::exception& exception) {
     return TypeName(typeid(exception)) + ": " + exception.what();
 }
 
-std::string CurrentStack(int skipped) {
+std::string CurrentStack() {
     std::array<void*, 24> frames{};
     const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
     const std::unique_ptr<char*, decltype(&std::free)> lines(
         backtrace_symbols(frames.data(), count), &std::free);
     std::string stack;
-    for (int i = 1 + std::max(skipped, 0); lines && i < count; ++i) {
+    for (int i = 1; lines && i < count; ++i) {
         stack += stack.empty() ? "  at " : "\n  at ";
         stack += Readable(lines.get()[i]);
     }

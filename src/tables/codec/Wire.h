@@ -14,7 +14,7 @@ namespace dralm {
 class WireError : public std::runtime_error {
 public:
     explicit WireError(const std::string& message)
-        : std::runtime_error(message), m_stack(Log::CurrentStack(1)) {}
+        : std::runtime_error(message), m_stack(Log::CurrentStack()) {}
 
     const std::string& Stack() const { return m_stack; }
 
