@@ -71,10 +71,12 @@ bool HasRoomRound(const Soldier& giant, const Soldier& walker, Vec3 heading,
         const auto past = std::find_if(
             way.corners.begin() + (way.corners.empty() ? 0 : 1), way.corners.end(),
             [&](const Vec3& corner) { return FlatDistance(corner, giant.Position()) > offset; });
-        if (past != way.corners.end()) {
-            const Vec3 ahead = *past - walker.Position();
-            heading = Normalized(Vec3(ahead.x, 0, ahead.z));
+        // A way that ends beside the giant has nothing beyond it to go round to.
+        if (past == way.corners.end()) {
+            return false;
         }
+        const Vec3 ahead = *past - walker.Position();
+        heading = Normalized(Vec3(ahead.x, 0, ahead.z));
     }
     const Vec3 across(-heading.z, 0, heading.x);
     for (const float side : {-1.0f, 1.0f}) {
