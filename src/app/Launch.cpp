@@ -41,4 +41,9 @@ void EchoOnlyFaults() {
     Log::Written().Add(&Echo);
 }
 
+void EchoNothing() {
+    Log::SetEcho(false);
+    Log::Written().Remove(&Echo);
+}
+
 }  // namespace dralm

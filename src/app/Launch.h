@@ -17,5 +17,7 @@ bool IsFault(const std::string& message, LogKind kind);
 
 /// From now on the standard error stream shows faults only.
 void EchoOnlyFaults();
+/// From now on it shows nothing of the log.
+void EchoNothing();
 
 }  // namespace dralm

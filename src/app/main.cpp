@@ -3,6 +3,7 @@
 
 #include "app/Launch.h"
 #include "app/host/DesktopHost.h"
+#include "app/startup/StartWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Fonts.h"
 #include "engine/platform/Settings.h"
@@ -26,9 +27,16 @@ int main() {
         Window window({.title = "Dralm"});
         Audio::OpenDevice();  // without one the game runs silent
         EchoOnlyFaults();
-        Launch(std::make_shared<DesktopHost>("xdg-open"));
-        Scenes::Load("Boot");
-        window.Run(engine);
+        const StartWatch start(engine);
+        try {
+            Launch(std::make_shared<DesktopHost>("xdg-open"));
+            Scenes::Load("Boot");
+            window.Run(engine);
+        } catch (const std::exception&) {
+            start.Check();  // the damaged file, rather than what followed from it
+            throw;
+        }
+        start.Check();
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Dralm cannot start: %s\n", error.what());

@@ -103,5 +103,16 @@ TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileIsSetAsideAndReadsAsEm
     EXPECT_EQ(Files::Read(file + ".unreadable-1"), "{\"name\": ");
 }
 
+TEST_F(CoreTest, PreferencesTooDeepOrTooLargeReadAsDamaged) {
+    ExpectError("damaged");
+    for (const std::string& text :
+         {R"({"name":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+          R"({"name":")" + std::string(3 << 20, 'x') + R"("})"}) {
+        Files::Replace(App::DataFolder() + "/preferences.json", text);
+        Restart();
+        EXPECT_FALSE(Preferences::Has("name"));
+    }
+}
+
 }  // namespace
 }  // namespace dralm

@@ -26,6 +26,7 @@ protected:
         }
         config.ABList.push_back(
             {"Spark", Crc32::GetCrc32("Spark"), "things", "Spark", {"Texts", "extra"}});
+        config.ABList.push_back({"t1 again", Crc32::GetCrc32("t1 again"), "Texts", "t1", {}});
         const DataNode spark =
             DataNode::FromYaml("{name: Spark, ParticleSystem: {duration: 2}}", "");
         WriteAsset("AssetBundle/texts", AssetBundle::Pack(texts));
@@ -79,6 +80,15 @@ TEST_F(BundleTest, TheLastReleaseUnloadsTheBundlesOfACycle) {
     EXPECT_TRUE(extra.expired());
     ExpectError("可能释放了多次");
     EXPECT_FALSE(Cache().ReleaseResouce("t1"));
+}
+
+TEST_F(BundleTest, ReleasingAnAssetThatTwoPathsShareTakesTheLastInKeyOrder) {
+    const auto asset = Cache().LoadResource<TextAsset>("t1");
+    EXPECT_EQ(Cache().LoadResource<TextAsset>("t1 again"), asset);
+    const bool againIsLast = Crc32::GetCrc32("t1 again") > Crc32::GetCrc32("t1");
+    EXPECT_TRUE(Cache().ReleaseResouce(std::static_pointer_cast<Asset>(asset)));
+    EXPECT_EQ(References(againIsLast ? "t1 again" : "t1"), 0);
+    EXPECT_EQ(References(againIsLast ? "t1" : "t1 again"), 1);
 }
 
 TEST_F(BundleTest, TheWashOutTakesTheLongestParkedAndSparesWhatWasTakenAgain) {

@@ -62,6 +62,19 @@ TEST_F(ClockTest, AnOwnedTimerMakesAllItsCallsAndEndsWithItsOwner) {
     EXPECT_EQ(TimersManager::RemainingTime(countEndless), -1);
 }
 
+TEST_F(ClockTest, APreparedTimerIsRegisteredItselfSoItsHolderCanPauseIt) {
+    AddScene("[{name: Timers, TimersManager: }]");
+    int calls = 0;
+    const auto timer = std::make_shared<Timer>(1, 3, Action([&] { ++calls; }));
+    TimersManager::SetTimer(this, timer);
+    RunSeconds(1.5);
+    EXPECT_EQ(timer->CurrentLoopsCount(), 1);
+    timer->SetPaused(true);
+    RunSeconds(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(TimersManager::IsTimerPaused(timer->Delegate()));
+}
+
 TEST_F(ClockTest, TheLogicClockCapsItsStepsAndCatchesUp) {
     FrameTimeData clock;
     clock.ChangeTimeSpeed(ETimerUpdateType::UpdateIn60, 2);

@@ -166,6 +166,14 @@ TEST_F(GameRootTest, WaitersReceiveQueuedEventsOrRunOutOfTime) {
     EXPECT_EQ(hasty->m_state, EEventWaiterState::OutOfTime);
 }
 
+TEST_F(GameRootTest, ASysEventCarriesItsKeyAndParametersButIsNoGameEvent) {
+    const EventPtr event = std::make_shared<SysEvent>(EEventType::Logout, 4, std::string("x"));
+    EXPECT_EQ(event->GetKey(), static_cast<int>(EEventType::Logout));
+    EXPECT_EQ(std::any_cast<int>(event->GetParam1()), 4);
+    EXPECT_EQ(std::any_cast<std::string>(event->GetParam2()), "x");
+    EXPECT_FALSE(EventAs<GameEvent>(event));
+}
+
 TEST_F(GameRootTest, ASingletonIsMadeBelowTheAppObjectAndASecondOneGoes) {
     const Ref<CommonTimeMgr> first = CommonTimeMgr::Instance();
     EXPECT_EQ(first->Object().Path(), "_AppObject/CommonTimeMgr");

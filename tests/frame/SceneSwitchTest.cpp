@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/canvas/Slider.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -55,6 +56,14 @@ TEST_F(SceneSwitchTest, ABadRequestUnloadsNothing) {
     EXPECT_FALSE(SceneController::Instance().LoadLevel("Nowhere"));
     RunSeconds(1);
     EXPECT_EQ(Loaded(), "Old");
+}
+
+TEST_F(SceneSwitchTest, ASwitchUnloadsTheOldScenesButNoAsset) {
+    const std::weak_ptr<TextAsset> unused = Resources::Load<TextAsset>("Data/LEVEL");
+    Controller().StartChange({"A"});
+    FinishSwitch();
+    EXPECT_EQ(Loaded(), "A");
+    EXPECT_FALSE(unused.expired());
 }
 
 TEST_F(SceneSwitchTest, ASwitchToADamagedSceneDoesNotFinishAndTheNextOneRuns) {

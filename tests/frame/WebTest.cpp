@@ -108,6 +108,16 @@ TEST_F(WebTest, SilenceTimesOutAndThenFailsButAnAbortCallsNothing) {
     EXPECT_THAT(Await(2), ElementsAre("timeout", "failed"));
 }
 
+TEST_F(WebTest, TheTimeOutBoundsTheWholeWaitForAServerThatTrickles) {
+    const std::string body(40, 'x');
+    LoopbackServer trickling([&](const std::string&) { return LoopbackServer::Answer(200, body); },
+                             false, 50ms);
+    HttpHandler http(calls, 300ms);
+    Listen(http);
+    http.Post(trickling.Url("/slow"));
+    EXPECT_THAT(Await(2), ElementsAre("timeout", "failed"));
+}
+
 TEST_F(WebTest, UploadIsOneMultipartFormWhoseHeadersAPathCannotBreak) {
     const std::string bytes = std::string(3000, 'x') + '\0' + "end";
     Files::Replace(TempFolder() + "/a.bin", bytes);

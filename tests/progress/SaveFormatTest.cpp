@@ -104,5 +104,13 @@ TEST(SaveFormatTest, ReadersTakeKeysInAnyOrderAndSkipThoseTheyDoNotKnow) {
     EXPECT_EQ(ToJson(player.m_time), ToJson(Storage_Time()));
 }
 
+TEST(SaveFormatTest, ATextLongerThanAnySaveIsRefused) {
+    const std::string name = std::string((1 << 20) - 19, 'x');
+    const std::string longest = R"({"m_playerName":")" + name + R"("})";
+    EXPECT_EQ(longest.size(), 1u << 20);
+    EXPECT_TRUE(FromJson<Storage_Player>(longest).m_playerName == name);
+    EXPECT_THROW(JsonSaveSerializer().Deserialize(longest + " "), std::length_error);
+}
+
 }  // namespace
 }  // namespace dralm

@@ -127,6 +127,20 @@ TEST_F(ChannelTest, MalformedAndForeignMessagesChangeNothing) {
     EXPECT_EQ(results, Lines{"video True at 1"});
 }
 
+TEST_F(ChannelTest, AMessageTooDeepOrTooLongIsRefusedWithOneErrorEach) {
+    ExpectError("cannot be read");
+    ExpectError("too long to be read");
+    Start();
+    AskForVideo();
+    Receive(R"({"type":7,"msg":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+    Receive(R"({"type":7,"msg":")" + std::string(2 << 20, '1') + R"("})");
+    EXPECT_EQ(CountLogged("cannot be read"), 1);
+    EXPECT_EQ(CountLogged("too long to be read"), 1);
+    EXPECT_EQ(results, Lines());
+    Receive(R"({"type":7,"msg":"1"})");
+    EXPECT_EQ(results, Lines{"video True at 1"});
+}
+
 TEST_F(ChannelTest, AGiftReachesItsListener) {
     struct Gifts final : GiftListener {
         void onRedeemResult(int number, const std::string& type, const std::string& msg) override {

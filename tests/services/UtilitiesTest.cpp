@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "services/utilities/BrenvikUtils.h"
 #include "services/utilities/CryptoPrefs.h"
+#include "services/utilities/JsonObject.h"
 #include "services/utilities/LogTool.h"
 #include "support/ServicesTest.h"
 #include "tables/text/TolvarTextLocalization.h"
@@ -77,6 +78,30 @@ TEST_F(PublisherUtilitiesTest, OnlineParametersFallBackOnTheirDefault) {
                   value)
             << data;
     }
+}
+
+TEST_F(PublisherUtilitiesTest, JsonObjectsAreReadToSixtyFourLevelsAndOneMebibyte) {
+    const auto nested = [](int levels) {
+        return R"({"a":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    EXPECT_EQ(JsonObject::Read(nested(64)).value().at("a").size(), 126u);
+    EXPECT_THROW(JsonObject::Read(nested(65)), JsonObject::Refused);
+    const std::string longest = R"({"a":")" + std::string((1 << 20) - 8, 'x') + R"("})";
+    EXPECT_EQ(longest.size(), 1u << 20);
+    EXPECT_TRUE(JsonObject::Read(longest));
+    EXPECT_THROW(JsonObject::Read(longest + " "), JsonObject::Refused);
+}
+
+TEST_F(PublisherUtilitiesTest, ExtraDataTooDeepOrTooLongIsRefusedAndTheLastStays) {
+    BrenvikUtils::SetExtraData(R"({"Advrecovery":"3"})");
+    const std::string deep = R"({"Advrecovery":)" + std::string(100'000, '[') + "]}";
+    for (const std::string& data :
+         {deep, R"({"Advrecovery":")" + std::string(2 << 20, '4') + "\"}"}) {
+        EXPECT_THROW(BrenvikUtils::SetExtraData(data), JsonObject::Refused);
+    }
+    EXPECT_EQ(BrenvikUtils::OnlineParametersIntByBrenvikSDK(StaticOnlineParams::Advrecovery), 3);
+    CryptoPrefs::SetString("extraData", deep);
+    EXPECT_EQ(BrenvikUtils::OnlineParametersIntByBrenvikSDK(StaticOnlineParams::Advrecovery), 7);
 }
 
 TEST_F(PublisherUtilitiesTest, TheCountdownShowsDaysFromOneDayOn) {

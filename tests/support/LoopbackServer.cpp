@@ -41,8 +41,9 @@ bool IsWhole(const std::string& request) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Answerer answerer, bool secure)
-    : m_answerer(std::move(answerer)), m_secure(secure), m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer(Answerer answerer, bool secure, std::chrono::milliseconds pause)
+    : m_answerer(std::move(answerer)), m_secure(secure), m_pause(pause),
+      m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
     setenv("no_proxy", "127.0.0.1", 1);
     std::signal(SIGPIPE, SIG_IGN);
     sockaddr_in address{};
@@ -103,8 +104,15 @@ void LoopbackServer::Serve(int connection) {
     const std::string answer = m_answerer(Split(request, " ").at(1));
     if (answer.empty()) {
         BIO_read(stream.get(), block, sizeof block);  // until the client hangs up
-    } else {
+    } else if (m_pause == std::chrono::milliseconds()) {
         BIO_write(stream.get(), answer.data(), static_cast<int>(answer.size()));
+    } else {
+        const std::size_t headSize = answer.find("\r\n\r\n") + 4;
+        bool open = BIO_write(stream.get(), answer.data(), static_cast<int>(headSize)) > 0;
+        for (std::size_t i = headSize; open && i < answer.size(); ++i) {
+            std::this_thread::sleep_for(m_pause);
+            open = BIO_write(stream.get(), &answer[i], 1) == 1;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -14,8 +15,11 @@ public:
     /// Gives the whole answer for a path; with an empty one the server stays silent.
     using Answerer = std::function<std::string(const std::string& path)>;
 
-    /// A secure server speaks TLS under a certificate that it signed itself.
-    explicit LoopbackServer(Answerer answerer, bool secure = false);
+    /// A secure server speaks TLS under a certificate that it signed itself. With a pause, it
+    /// writes the head of an answer at once and then its body a byte at a time, pausing before
+    /// each.
+    explicit LoopbackServer(Answerer answerer, bool secure = false,
+                            std::chrono::milliseconds pause = {});
     ~LoopbackServer();
 
     static std::string Answer(int status, const std::string& body, const std::string& headers = "");
@@ -29,6 +33,7 @@ private:
 
     const Answerer m_answerer;
     const bool m_secure;
+    const std::chrono::milliseconds m_pause;
     int m_socket = -1;
     int m_port = 0;
     mutable std::mutex m_mutex;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Format.h"
+#include "support/TablesTest.h"
 #include "tables/Tables.h"
 #include "tables/codec/TolvarDataSerializer.h"
 #include "tables/protocol/Envelopes.h"
@@ -210,6 +211,20 @@ TEST(Codec, DamagedTablesAndEnvelopesGiveAnErrorAndNothingWorse) {
     const CSGameChar character{.Name = "Ada", .Items = {{}, {}}, .Pets = {{.Decorations = {1, 2}}}};
     const CSGamePlayer player{.ID = "7", .Chars = {character}};
     ExpectSurvivesDamage(CSMsgResBody{.AccLogin = CSResAccountLogin{.Player = player}});
+}
+
+using Loader = TablesTest;
+
+TEST_F(Loader, ADamagedTableIsLoggedWithTheErrorsClassMessageAndStack) {
+    std::vector<std::string> entries;
+    Log::Written().Add(this, [&](const std::string& message, const std::string&, LogKind) {
+        entries.push_back(message);
+    });
+    WriteAsset("Data/LEVEL.bytes", "\x0A\x02\x08\x01\x0A\x02\x08\x01");
+    ExpectError("can not Deserialize file LEVEL WireError: the id 1 occurs twice\n  at ");
+    EXPECT_FALSE(DataLoader::Load<LEVEL>());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_THAT(entries[0], testing::HasSubstr("TolvarDataSerializer::Read<dralm::LEVEL_DATA>"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What a level shows while its battle runs.
 #include "battle/buildings/BuildingController.h"
+#include "battle/buildings/CampPrice.h"
 #include "battle/monsters/MonsterManager.h"
 #include "engine/canvas/Slider.h"
 #include "engine/platform/Window.h"
@@ -124,6 +125,29 @@ TEST_F(BattleDisplaysDrawnTest, LifeBarsOfFarUnitsPassUnderTheTopBarAndTheStoneC
     EXPECT_EQ(drawnAt(counter.Center()), 0) << "over the stone counter";
     EXPECT_EQ(drawnAt({counter.max.x, counter.min.y + 2}), 0) << "at the counter's corner";
     EXPECT_EQ(drawnAt({redCamp.Center().x, redCamp.min.y - 6}), 0) << "just below the red camp";
+}
+
+TEST_F(BattleDisplaysDrawnTest, CampPricesPassUnderTheTopBarAndTheStoneCounterToo) {
+    LoadLevel(1);
+    StartBattle();
+    SceneObject& price = Shown("Price");
+    // Every camp's sign is brought to the same spot, so that the one shown is there too.
+    const auto drawnAt = [&](Vec2 pixel) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(pixel);
+        for (const Ref<CampPrice>& camp : Scenes::FindComponents<CampPrice>()) {
+            camp->Object()
+                .Find("Price Point")
+                ->GetTransform()
+                .SetPosition(ray.origin - ray.direction * (ray.origin.y / ray.direction.y));
+        }
+        RunFrames();
+        return PixelsDrawnBy(price);
+    };
+    const Area screen{{0, 0}, Screen::Size()};
+    const Area counter = Canvas::ScreenArea(Shown("StoneCounter"));
+    EXPECT_GT(drawnAt(screen.Center()), 50) << "in the middle of the field";
+    EXPECT_EQ(drawnAt({counter.max.x + 20, counter.Center().y}), 0) << "beside the stone counter";
+    EXPECT_EQ(drawnAt({screen.Center().x, screen.max.y - 10}), 0) << "under the top bar";
 }
 
 TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {

@@ -4,16 +4,25 @@
 
 namespace dralm {
 
-/// Keeps an object of a canvas over a point of the world, as the main camera sees it.
+/// Keeps an object of a canvas over a point of the world, as the main camera sees it. It can keep
+/// clear of a band along the screen's top, where the battle's displays are: it hides while any of
+/// it would reach into that band.
 class WorldLabel final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("m_point", m_point); }
+    void Describe(Fields& fields) override {
+        fields("m_point", m_point);
+        fields("m_clearOfTop", m_clearOfTop);
+    }
 
 private:
     void OnCreate() override;
     void Follow();
 
+    /// The highest point of the object and its children, in pixels.
+    float Top() const;
+
     Ref<Transform> m_point;
+    float m_clearOfTop = 0;  // in canvas units
 };
 
 }  // namespace dralm

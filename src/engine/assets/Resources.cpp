@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@ namespace dralm {
 namespace {
 
 PerRun<std::map<std::string, std::shared_ptr<Asset>>> g_cache;
+PerRun<Event<const std::string&, const std::string&>> g_refused;
 
 bool StaysInside(const std::string& path) {
     const std::vector<std::string> segments = Split(path, "/");
@@ -36,6 +38,7 @@ std::shared_ptr<Asset> AssetType::DecodeOrLog(std::string_view bytes,
         asset->SetPath(path);
         return asset;
     } catch (const std::exception& error) {
+        Resources::Refused().Raise(path + std::string(extension), error.what());
         Log::Error(Format("The asset {0}{1} cannot be loaded: {2}", path, extension, error.what()));
         return nullptr;
     }
@@ -75,6 +78,10 @@ std::shared_ptr<Asset> Resources::Load(const std::string& givenPath, const Asset
         (*g_cache)[file] = asset;
     }
     return asset;
+}
+
+Event<const std::string&, const std::string&>& Resources::Refused() {
+    return *g_refused;
 }
 
 void Resources::Unload(const Asset& asset) {

@@ -10,6 +10,8 @@
 
 namespace dralm {
 
+template <class... Args> class Event;
+
 /// Base of everything that is loaded by path. A class T of assets offers
 ///
 ///     static constexpr std::string_view Extension = ".mesh";
@@ -79,6 +81,10 @@ template <class T> std::vector<std::shared_ptr<T>> LoadAll(const std::string& fo
     }
     return assets;
 }
+
+/// Raised with the file below the assets folder and the reason when an asset, a scene or a
+/// template cannot be loaded, just before the error is logged.
+Event<const std::string&, const std::string&>& Refused();
 
 /// Forgets an asset; its memory goes with its last user.
 void Unload(const Asset& asset);

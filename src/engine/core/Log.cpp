@@ -24,19 +24,6 @@ std::string Readable(const std::string& line) {
                               : Demangle(line.substr(start + 1, line.find('+', start) - start - 1));
 }
 
-std::string CurrentStack() {
-    std::array<void*, 24> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const std::unique_ptr<char*, decltype(&std::free)> lines(
-        backtrace_symbols(frames.data(), count), &std::free);
-    std::string stack;
-    for (int i = 1; lines && i < count; ++i) {
-        stack += i > 1 ? "\n  at " : "  at ";
-        stack += Readable(lines.get()[i]);
-    }
-    return stack;
-}
-
 }  // namespace
 
 void Write(LogKind kind, const std::string& message) {
@@ -72,6 +59,19 @@ void Exception(const std::exception& exception) {
 
 std::string Describe(const std::exception& exception) {
     return TypeName(typeid(exception)) + ": " + exception.what();
+}
+
+std::string CurrentStack() {
+    std::array<void*, 24> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*, decltype(&std::free)> lines(
+        backtrace_symbols(frames.data(), count), &std::free);
+    std::string stack;
+    for (int i = 1; lines && i < count; ++i) {
+        stack += stack.empty() ? "  at " : "\n  at ";
+        stack += Readable(lines.get()[i]);
+    }
+    return stack;
 }
 
 Event<const std::string&, const std::string&, LogKind>& Written() {

@@ -23,6 +23,9 @@ void Exception(const std::exception& exception);
 /// The class and message of an exception.
 std::string Describe(const std::exception& exception);
 
+/// The callers of the function that asks, innermost first, each on a line of its own.
+std::string CurrentStack();
+
 /// Raised for every entry with its message, its stack (empty for plain entries) and its kind.
 /// An entry that a listener writes itself is not raised again.
 Event<const std::string&, const std::string&, LogKind>& Written();

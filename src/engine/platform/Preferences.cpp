@@ -13,6 +13,9 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int DeepestNesting = 64;
+constexpr std::size_t MostBytes = 1 << 20;
+
 struct Store {
     json values;
     bool changed = false;
@@ -28,8 +31,19 @@ json& Values() {
     if (g_store->values.is_object()) {
         return g_store->values;
     }
-    const auto flatOnly = [](int depth, json::parse_event_t, json&) { return depth <= 1; };
-    const json read = json::parse(Files::Read(FilePath()).value_or("{}"), flatOnly, false);
+    // Nothing nested is ever stored, and a file that nests deeply or is huge was not written here.
+    const std::string text = Files::Read(FilePath()).value_or("{}");
+    bool deep = false;
+    const auto flatOnly = [&](int depth, json::parse_event_t event, json&) {
+        const bool opens =
+            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        deep |= opens && depth >= DeepestNesting;
+        return depth <= 1;
+    };
+    json read = text.size() <= MostBytes ? json::parse(text, flatOnly, false) : json();
+    if (deep) {
+        read = json();
+    }
     g_store->values = read.is_object() ? read : json::object();
     if (!read.is_object()) {
         // Kept aside, since the next save would write the empty ones over it.

@@ -101,6 +101,11 @@ void Engine::Resume(double secondsAway) {
     m_world->ReportFocus(true);
 }
 
+void Engine::Abandon() {
+    m_quit = true;
+    App::Quit();
+}
+
 void Engine::Quit() {
     if (!std::exchange(m_quit, true)) {
         m_world->ReportQuit();

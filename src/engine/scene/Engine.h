@@ -56,6 +56,8 @@ public:
 
     /// Tells the components, once, that the app is closing.
     void Quit();
+    /// Ends the run after this frame without telling the components, so that nothing is saved.
+    void Abandon();
 
 private:
     void RunPhysicsSteps();

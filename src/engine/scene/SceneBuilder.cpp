@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/assets/ClassRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Format.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
@@ -188,6 +190,7 @@ Ref<SceneObject> LoadTemplate(const std::string& path) {
         SceneBuilder().BuildObject(DataNode::FromBytes(*bytes, file),
                                    World::Current().TemplateScene(), root);
     } catch (const std::exception& error) {
+        Resources::Refused().Raise(file, error.what());
         Log::Error(Format("The template \"{0}\" cannot be loaded: {1}", path, error.what()));
         Destroy(std::exchange(root, {}));
     }

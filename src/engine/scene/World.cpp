@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Format.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/Transform.h"
@@ -112,6 +114,7 @@ bool World::Read(Scene& scene) {
         SceneBuilder().BuildScene(DataNode::FromBytes(*bytes, scene.Name()), scene);
         return true;
     } catch (const std::exception& error) {
+        Resources::Refused().Raise(SceneBuilder::SceneFile(scene.Name()), error.what());
         Log::Error(Format("The scene \"{0}\" cannot be loaded: {1}", scene.Name(), error.what()));
         return false;
     }

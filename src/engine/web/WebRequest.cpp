@@ -88,7 +88,7 @@ public:
             response.error = curl_multi_strerror(code);
         } else if (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &count)) {
             Finish(message->data.result);
-        } else if (HasStalled()) {
+        } else if (m_options.timeOut && Clock::now() - m_start >= *m_options.timeOut) {
             Finish(CURLE_OPERATION_TIMEDOUT);
         } else {
             return false;
@@ -104,16 +104,6 @@ private:
         if (const CURLcode code = curl_easy_setopt(m_easy.get(), option, value); code != CURLE_OK) {
             throw std::runtime_error(curl_easy_strerror(code));
         }
-    }
-
-    bool HasStalled() {
-        curl_off_t sent = 0;
-        curl_easy_getinfo(m_easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
-        if (const curl_off_t moved = sent + std::ssize(response.body); moved != m_bytesMoved) {
-            m_bytesMoved = moved;
-            m_lastMove = Clock::now();
-        }
-        return m_options.timeOut && Clock::now() - m_lastMove >= *m_options.timeOut;
     }
 
     void Finish(CURLcode result) {
@@ -132,8 +122,7 @@ private:
     Owned<curl_slist, curl_slist_free_all> m_headers;
     Owned<CURLM, curl_multi_cleanup> m_multi;
     Owned<CURL, curl_easy_cleanup> m_easy;
-    curl_off_t m_bytesMoved = 0;
-    Clock::time_point m_lastMove = Clock::now();
+    Clock::time_point m_start = Clock::now();
     bool m_done = false;
 };
 

@@ -25,7 +25,7 @@ struct WebRequestOptions {
     std::optional<std::string> body{};
     std::string contentType{};
     bool useHttp10 = false;
-    /// The request is given up when no byte has moved for this long.
+    /// The request is given up when it has not ended this long after it began, however busy.
     std::optional<std::chrono::milliseconds> timeOut{};
 };
 

@@ -28,17 +28,16 @@ Value Ask(const Action& callback, Value (Timer::*query)() const, Value otherwise
 
 DRALM_COMPONENT(TimersManager);
 
-void TimersManager::SetTimer(Owner owner, const Timer& timer) {
-    if (owner && timer.Delegate() && CanRun(timer)) {
-        const auto added = std::make_shared<Timer>(timer);
-        ClearTimer(added->Delegate());
-        m_Timers->push_back({owner, added});
+void TimersManager::SetTimer(Owner owner, std::shared_ptr<Timer> timer) {
+    if (owner && timer && timer->Delegate() && CanRun(*timer)) {
+        ClearTimer(timer->Delegate());
+        m_Timers->push_back({owner, std::move(timer)});
     }
 }
 
 void TimersManager::SetTimer(Owner owner, float interval, std::uint32_t loopsCount,
                              Action callback) {
-    SetTimer(owner, Timer(interval, loopsCount, std::move(callback)));
+    SetTimer(owner, std::make_shared<Timer>(interval, loopsCount, std::move(callback)));
 }
 
 void TimersManager::SetTimer(Owner owner, float interval, Action callback) {
@@ -59,8 +58,11 @@ void TimersManager::AddTimers(Owner owner, std::vector<Timer> timers) {
 }
 
 void TimersManager::ClearTimer(const Action& callback) {
-    const auto timer = GetTimerByName(callback);
-    std::erase_if(*m_Timers, [&](const Entry& entry) { return entry.timer == timer; });
+    const auto found = std::ranges::find_if(
+        *m_Timers, [&](const Entry& entry) { return entry.timer->Delegate() == callback; });
+    if (callback && found != m_Timers->end()) {
+        m_Timers->erase(found);
+    }
 }
 
 std::shared_ptr<Timer> TimersManager::GetTimerByName(const Action& callback) {

@@ -13,8 +13,8 @@ public:
     using Owner = Ref<Tracked>;
 
     // Each replaces the timer of the same callback. Without an owner, a callback or a positive
-    // interval nothing happens.
-    static void SetTimer(Owner owner, const Timer& timer);
+    // interval nothing happens. A prepared timer is registered itself, so its caller sees it run.
+    static void SetTimer(Owner owner, std::shared_ptr<Timer> timer);
     static void SetTimer(Owner owner, float interval, std::uint32_t loopsCount, Action callback);
     static void SetTimer(Owner owner, float interval, Action callback);
     static void SetLoopableTimer(Owner owner, float interval, Action callback);

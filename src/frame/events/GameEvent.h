@@ -44,12 +44,21 @@ private:
     std::any m_param2;
 };
 
-class SysEvent : public GameEvent {
+/// A record of its own beside `GameEvent`, which listeners that check for that class pass over.
+class SysEvent : public IEvent {
 public:
     explicit SysEvent(EEventType type, std::any p1 = {}, std::any p2 = {})
-        : GameEvent(static_cast<int>(type), std::move(p1), std::move(p2)), m_eventType(type) {}
+        : m_eventType(type), m_param1(std::move(p1)), m_param2(std::move(p2)) {}
+
+    int GetKey() const override { return static_cast<int>(m_eventType); }
+    const std::any& GetParam1() const override { return m_param1; }
+    const std::any& GetParam2() const override { return m_param2; }
 
     const EEventType m_eventType;
+
+private:
+    std::any m_param1;
+    std::any m_param2;
 };
 
 class GameWinEvent : public GameEvent {

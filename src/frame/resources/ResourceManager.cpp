@@ -1,6 +1,7 @@
 #include "frame/resources/ResourceManager.h"
 
 #include <chrono>
+#include <ranges>
 
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/DataAsset.h"
@@ -138,10 +139,12 @@ bool ResourceManager::ReleaseResouce(const RecordPtr& resObj, bool destoryObj) {
 }
 
 bool ResourceManager::ReleaseResouce(const std::shared_ptr<Asset>& obj, bool destoryObj) {
-    const auto found = std::ranges::find_if(
-        AssetDic, [&](const auto& entry) { return entry.second->m_Obj == obj; });
-    return obj &&
-           Release(found == AssetDic.end() ? nullptr : found->second, obj->Name(), destoryObj);
+    // Paths that name one asset share it, and then the last of them in key order is released.
+    const auto found = std::ranges::find_if(AssetDic | std::views::reverse, [&](const auto& entry) {
+        return entry.second->m_Obj == obj;
+    });
+    return obj && Release(found == std::ranges::rend(AssetDic) ? nullptr : found->second,
+                          obj->Name(), destoryObj);
 }
 
 bool ResourceManager::ReleaseResouce(const std::string& path, bool destoryObj) {

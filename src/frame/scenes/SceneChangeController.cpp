@@ -173,7 +173,6 @@ Routine SceneChangeController::LoadNew(std::vector<std::string> sceneNames) {
         }
     }
     Debugger::Log("[vrom]完成新场景加载:{0}", sceneNames.size());
-    Resources::UnloadUnused();  // only now, so that what both old and new scenes use stays
     m_screen->SetSliderValue(0.8f);
 }
 

@@ -230,6 +230,11 @@ std::string JsonSaveSerializer::Serialize(const SaveValue& value) const {
 }
 
 SaveValue JsonSaveSerializer::Deserialize(std::string_view text) const {
+    // Far more than a save of every level and item takes.
+    constexpr std::size_t MostCharacters = 1 << 20;
+    if (text.size() > MostCharacters) {
+        throw std::length_error(Format("the saved JSON is too long: {0} characters", text.size()));
+    }
     return JsonReader(text).ReadDocument();
 }
 

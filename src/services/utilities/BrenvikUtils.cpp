@@ -59,6 +59,7 @@ std::string extraData() {
 }
 
 void SetExtraData(const std::string& json) {
+    JsonObject::Read(json);  // throws for what no publisher sends, before anything is kept
     SavePrefsStringByKeyValue(Keys::ExtraData, json);
 }
 
@@ -67,7 +68,12 @@ std::string BrenvikOnlineParameters(const BrenvikOnlineParam& param) {
     if (data.find(param.Key) == data.npos) {
         return param.DefaultValue;
     }
-    const std::optional<JsonObject::Members> members = JsonObject::Read(data);
+    std::optional<JsonObject::Members> members;
+    try {
+        members = JsonObject::Read(data);
+    } catch (const JsonObject::Refused&) {
+        // only a store that was tampered with holds it, and it counts as malformed
+    }
     if (!members) {
         LogTool::Error("在线参数解析出错 " + data + " _param.key=" + param.Key);
     }

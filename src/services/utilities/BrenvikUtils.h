@@ -15,6 +15,7 @@ namespace dralm::BrenvikUtils {
 
 /// The JSON object of parameters that the publisher delivered last, in this run or an earlier one.
 std::string extraData();
+/// Keeps nothing, and throws JsonObject::Refused, for a text that is too long or too deep.
 void SetExtraData(const std::string& json);
 std::string BrenvikOnlineParameters(const BrenvikOnlineParam& param);
 std::string OnlineParametersStringByBrenvikSDK(const BrenvikOnlineParam& param);

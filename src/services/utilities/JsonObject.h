@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/OrderedMap.h"
@@ -14,7 +15,14 @@ namespace dralm::JsonObject {
 using Members = std::map<std::string, std::string>;
 using Values = OrderedMap<std::string, HostValue>;
 
-/// Nothing when the text is no JSON object.
+/// What no honest sender writes: a text longer than a mebibyte, or one that nests more deeply than
+/// 64 levels. Reading one changes nothing but throws this.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Nothing when the text is no JSON object; throws Refused.
 std::optional<Members> Read(const std::string& json);
 std::string Write(const Values& values);
 

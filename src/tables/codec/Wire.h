@@ -6,11 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
+
 namespace dralm {
 
+/// Keeps the stack of the place that found the fault, for the log.
 class WireError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit WireError(const std::string& message)
+        : std::runtime_error(message), m_stack(Log::CurrentStack()) {}
+
+    const std::string& Stack() const { return m_stack; }
+
+private:
+    std::string m_stack;
 };
 
 enum class WireType : std::uint8_t { Varint, Fixed64, Bytes, GroupStart, GroupEnd, Fixed32 };

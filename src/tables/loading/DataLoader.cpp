@@ -15,7 +15,9 @@ std::optional<std::string> ReadAsset(std::string_view tableName) {
 }
 
 void LogDamaged(std::string_view tableName, const std::exception& error) {
-    Log::Error(Format("can not Deserialize file {0} {1}", tableName, error));
+    const auto* wireError = dynamic_cast<const WireError*>(&error);
+    Log::Error(Format("can not Deserialize file {0} {1}\n{2}", tableName, error,
+                      wireError ? wireError->Stack() : Log::CurrentStack()));
 }
 
 }  // namespace dralm::DataLoader
