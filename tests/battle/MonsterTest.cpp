@@ -176,6 +176,26 @@ TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterWhereItStandsAgainstAWall) {
     EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
 }
 
+TEST_F(MonsterTest, SoldiersWhoseWayTheirOwnMonsterFillsAreBarredNotStalled) {
+    LoadField("BlueBuildings: {children: [{name: Near, layer: Obstacle, position: [-3, 0, -5], "
+              "BoxCollider: {size: [6, 6, 10]}}, {name: Far, layer: Obstacle, position: [5.8, 0, "
+              "17], BoxCollider: {size: [4.4, 6, 40]}}]}");
+    Dummy(Red, {10, 0, 1}, 1e6f);  // beyond the gap between the rocks
+    // It fills the gap as it does while it strikes; there is room beside it only on either end.
+    Summon(Blue, Slime, {1.8f, 0, -2.5f}).Deactive();
+    Soldier& walker = Spawn(Blue, Infantry, {-4, 0, 1.5f});
+    playtest::StallWatch watch;
+    EXPECT_FALSE(RunUntil(
+        [&] {
+            watch.Step();
+            return false;
+        },
+        8));
+    EXPECT_GT(walker.Position().z, -2.5f) << "it stands pressed against the monster";
+    EXPECT_EQ(walker.StateData().m_soldierState, ESoldierState::Move);
+    EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
+}
+
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
     LoadField(
         "RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");

@@ -61,20 +61,44 @@ bool IsStanding(const Soldier& unit) {
     return unit.IsAlive() && !WalkingMover(unit);
 }
 
+/// Whether the way keeps at least that far from the centre.
+bool KeepsClear(const Navigation::Path& way, const Vec3& center, float distance) {
+    if (!way.complete) {
+        return false;
+    }
+    for (std::size_t corner = 1; corner < way.corners.size(); ++corner) {
+        const Vec3& from = way.corners[corner - 1];
+        const Vec3 along(way.corners[corner].x - from.x, 0, way.corners[corner].z - from.z);
+        const float squared = glm::dot(along, along);
+        const Vec3 toCenter(center.x - from.x, 0, center.z - from.z);
+        const float part =
+            squared > 0 ? std::clamp(glm::dot(toCenter, along) / squared, 0.0f, 1.0f) : 0.0f;
+        if (FlatDistance(from + along * part, center) < distance) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Whether there is room for the walker beside the giant, with no wall between, on either side of
-/// its way past the giant: towards the first corner of its way that the giant does not cover.
+/// its way past the giant: towards the first corner of its way that the giant does not cover. It
+/// must get there from where it stands, and on from there, without passing through the giant.
 bool HasRoomRound(const Soldier& giant, const Soldier& walker, Vec3 heading,
                   const std::vector<Ref<Soldier>>& units) {
     const float offset = RadiusOf(giant) + RadiusOf(walker) + QueueGap;
+    std::optional<Vec3> beyond;
     if (const NavAgent* mover = WalkingMover(walker)) {
         const Navigation::Path way = Navigation::FindPath(walker.Position(), mover->Destination());
         const auto past = std::find_if(
             way.corners.begin() + (way.corners.empty() ? 0 : 1), way.corners.end(),
             [&](const Vec3& corner) { return FlatDistance(corner, giant.Position()) > offset; });
-        if (past != way.corners.end()) {
-            const Vec3 ahead = *past - walker.Position();
-            heading = Normalized(Vec3(ahead.x, 0, ahead.z));
+        // A way that ends beside the giant has nothing beyond it to go round to.
+        if (past == way.corners.end()) {
+            return false;
         }
+        beyond = *past;
+        const Vec3 ahead = *past - walker.Position();
+        heading = Normalized(Vec3(ahead.x, 0, ahead.z));
     }
     const Vec3 across(-heading.z, 0, heading.x);
     for (const float side : {-1.0f, 1.0f}) {
@@ -86,7 +110,12 @@ bool HasRoomRound(const Soldier& giant, const Soldier& walker, Vec3 heading,
             return other.Get() != &giant && other.Get() != &walker && IsStanding(*other) &&
                    FlatDistance(other->Position(), flank) < RadiusOf(*other) + RadiusOf(walker);
         });
-        if (ground && !taken) {
+        // The walker starts pressed against the giant, so its way to the flank may graze it.
+        const bool reached = KeepsClear(Navigation::FindPath(walker.Position(), flank),
+                                        giant.Position(), RadiusOf(giant) - RadiusOf(walker));
+        const bool onward = !beyond || KeepsClear(Navigation::FindPath(flank, *beyond),
+                                                  giant.Position(), RadiusOf(giant));
+        if (ground && !taken && reached && onward) {
             return true;
         }
     }

@@ -13,8 +13,8 @@ namespace dralm::playtest {
 /// the way over the mesh to its destination is complete and longer than 1 unit (so it has not
 /// merely arrived), and no unit that stands by design bars it. Such a unit touches the walker on
 /// the side it heads for, or touches a walker ahead that the first presses against, and so on; a
-/// standing monster bars the way only where there is no room beside it. Each stall counts once,
-/// however long it lasts.
+/// standing monster bars the way only where there is no room beside it, or where the way ends
+/// within its reach. Each stall counts once, however long it lasts.
 class StallWatch {
 public:
     static constexpr double StallSeconds = 3;
