@@ -111,6 +111,28 @@ TEST_F(HeroTest, BetweenTwoCampsPaysTheOneWhosePriceItCarries) {
     EXPECT_EQ(Object("Dear").GetComponent<MilitaryCamp>()->StoneCount(), 0) << "at work";
 }
 
+TEST_F(HeroTest, PaysFromAnywhereOnTheGroundThatTheCampDrawsForIt) {
+    LoadArena("BlueBuildings: {children: [{template: Camps/BlueInfantry, name: Camp,"
+              " with: {price: 1, time: 100}}]}");
+    Begin();
+    // The stone's sign at the front, at its middle and its edges, and the dashed ring.
+    const Vec3 spots[] = {{-3.9f, 0, 0},     {-4.95f, 0, 0},    {-3.9f, 0, 1.1f},
+                          {-3.9f, 0, -1.1f}, {-3.1f, 0, -3.1f}, {0, 0, 4.4f}};
+    for (const Vec3& spot : spots) {
+        for (const float facing : {0.0f, 45.0f, 90.0f}) {
+            Place(Blue, {-12, 0, 0});
+            RunFrames(10);
+            Place(Blue, spot);
+            Hero(Blue).GetTransform().SetLocalRotation(FromEuler({0, facing, 0}));
+            Give(Blue, 1);
+            RunSeconds(1);
+            EXPECT_EQ(Carried(Blue), 0)
+                << "at " << spot.x << ", " << spot.z << " facing " << facing;
+            Hero(Blue).m_charData->m_stoneCount = 0;
+        }
+    }
+}
+
 TEST_F(HeroTest, StrikesEnemiesInReachButNothingNeutral) {
     LoadArena("NeutralBuildings: {children: [{template: Camps/NeutralInfantry, name: Camp}]}");
     Begin();
