@@ -58,6 +58,8 @@ struct PayOptions {
     int levels = 0;   // from the first; all when 0
     int tries = 100;  // in each level
     bool verbose = false;
+    /// Red units may come near the hero and fight at its camps; the hero cannot fall instead.
+    bool enemies = false;
     std::uint64_t seed = 1;
     /// For a picture of the hero at its first payment in each level, the level's number appended.
     std::string shotFile;

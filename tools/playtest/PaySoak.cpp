@@ -1,10 +1,12 @@
 // Walks the blue hero onto the pads of its camps again and again, and times how long each camp
 // takes to start taking its stones. The enemy is kept out of the way, so that nothing but paying
-// can occupy the hero.
+// can occupy the hero, or, with enemies, fights at the camps while the hero cannot fall; a try
+// with an enemy within the hero's reach does not count.
 #include <algorithm>
 #include <cstdio>
 #include <random>
 
+#include "battle/buildings/BuildingBase.h"
 #include "battle/buildings/BuildingController.h"
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/BuildBehavior.h"
@@ -107,29 +109,24 @@ int LevelCount() {
     return most;
 }
 
-/// No building can fall, so that the battle lasts.
-void MakeBuildingsLast() {
-    for (const Ref<UnitMono>& unit : Scenes::FindComponents<UnitMono>()) {
-        if (unit->UnitType() == EUnitType::Building) {
-            unit->m_health.SetMaxHP(1e9f);
-            unit->m_health.SetHP(1e9f);
+/// No building can fall, so that the battle lasts; or, when `towersFall`, no camp, so that the
+/// enemy razes the towers and moves on to the camps.
+void MakeBuildingsLast(bool towersFall) {
+    for (const Ref<BuildingBase>& building : Scenes::FindComponents<BuildingBase>()) {
+        if (!towersFall || building->IsOfType(EBulidngType::MilitaryCamp)) {
+            building->m_health.SetMaxHP(1e9f);
+            building->m_health.SetHP(1e9f);
         }
     }
 }
 
-/// The enemy fights on, but every red unit that comes near the hero falls, and soldiers beyond a
-/// small army on each side are taken off the field.
-void KeepTheEnemyAway(const Character& hero) {
+/// The enemy fights on, but every red unit that comes near the hero falls (unless `near` lets it
+/// live), and soldiers beyond a small army on each side are taken off the field.
+void KeepTheEnemyAway(Character& hero, bool near) {
     constexpr float Guard = 7;
-    const Ref<Character> red = DralmGameControl::Instance()->GetCharacter(EAlignment::Red);
-    if (red && red->IsAlive() && Flat(red->Position(), hero.Position()) < Guard) {
-        red->TakeDamage(1e9f);
-    }
     SoldierController& soldiers = *SoldierController::Instance();
-    for (const Ref<Soldier>& soldier : *soldiers.GetSoldiers(EAlignment::Red)) {
-        if (soldier->IsAlive() && Flat(soldier->Position(), hero.Position()) < Guard) {
-            soldier->TakeDamage(1e9f);
-        }
+    if (near) {
+        hero.m_health.SetHP(hero.m_health.MaxHp());
     }
     for (const EAlignment side : {EAlignment::Blue, EAlignment::Red}) {
         const std::vector<Ref<Soldier>> army = *soldiers.GetSoldiers(side);
@@ -137,6 +134,18 @@ void KeepTheEnemyAway(const Character& hero) {
             if (army[i]->IsAlive()) {
                 army[i]->TakeDamage(1e9f);
             }
+        }
+    }
+    if (near) {
+        return;
+    }
+    const Ref<Character> red = DralmGameControl::Instance()->GetCharacter(EAlignment::Red);
+    if (red && red->IsAlive() && Flat(red->Position(), hero.Position()) < Guard) {
+        red->TakeDamage(1e9f);
+    }
+    for (const Ref<Soldier>& soldier : *soldiers.GetSoldiers(EAlignment::Red)) {
+        if (soldier->IsAlive() && Flat(soldier->Position(), hero.Position()) < Guard) {
+            soldier->TakeDamage(1e9f);
         }
     }
 }
@@ -213,12 +222,12 @@ private:
         Hand(m_session).Press("Prepare/Start");
         const Ref<Character> hero = DralmGameControl::Instance()->GetCharacter(EAlignment::Blue);
         m_session.RunUntil("the battle", [&] { return hero->IsGamePlaying(); });
-        MakeBuildingsLast();
+        MakeBuildingsLast(m_options.enemies);
     }
 
     /// Runs a frame with the hero walking; false when the battle has gone.
     void Frame(Character& hero) {
-        KeepTheEnemyAway(hero);
+        KeepTheEnemyAway(hero, m_options.enemies);
         m_walker.Step(hero);
         m_session.RunFrame();
     }

@@ -93,6 +93,8 @@ int main(int count, char** arguments) {
         ->check(CLI::NonNegativeNumber);
     payCommand.add_option("--tries", pay.tries, "In each level")->check(CLI::PositiveNumber);
     payCommand.add_flag("--verbose", pay.verbose, "Describes each failure");
+    payCommand.add_flag("--enemies", pay.enemies,
+                        "Lets red units live around the hero, which cannot fall");
     payCommand.add_option("--shot,--out", pay.shotFile,
                           "Writes a PNG a level of the hero paying, as FILE-N.png");
     payCommand.callback([&] { status = PaySoak(session, pay); });
