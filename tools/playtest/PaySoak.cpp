@@ -39,6 +39,7 @@ struct Figures {
     int tries = 0;
     int failures = 0;
     int unreached = 0;
+    int contested = 0;  // tries left out because an enemy was within the hero's reach
     double worstDelay = 0;
 };
 
@@ -313,7 +314,9 @@ private:
             m_walker.Lean(middle);
         }
         while (!paying() && Time::Now() - arrived < PayPatience) {
-            excused = excused || EnemyInReach(hero) || !hero.IsAlive();
+            const bool contested = EnemyInReach(hero);
+            figures.contested += contested && !excused ? 1 : 0;
+            excused = excused || contested || !hero.IsAlive();
             Frame(hero);
         }
         const double delay = Time::Now() - arrived;
@@ -364,18 +367,21 @@ int PaySoak(const SessionOptions& sessionOptions, const PayOptions& options) {
     for (int level = 1; level <= last && !session.HasFailed(); ++level) {
         const Figures figures = soak.Level(level, options.tries);
         std::printf(R"({"level": %d, "tries": %d, "failures": %d, "unreached": %d, )"
-                    R"("worst_delay": %.2f})"
+                    R"("contested": %d, "worst_delay": %.2f})"
                     "\n",
-                    level, figures.tries, figures.failures, figures.unreached, figures.worstDelay);
+                    level, figures.tries, figures.failures, figures.unreached, figures.contested,
+                    figures.worstDelay);
         std::fflush(stdout);
         all.tries += figures.tries;
         all.failures += figures.failures;
         all.unreached += figures.unreached;
+        all.contested += figures.contested;
         all.worstDelay = std::max(all.worstDelay, figures.worstDelay);
     }
-    std::printf(R"({"tries": %d, "failures": %d, "unreached": %d, "worst_delay": %.2f})"
+    std::printf(R"({"tries": %d, "failures": %d, "unreached": %d, "contested": %d, )"
+                R"("worst_delay": %.2f})"
                 "\n",
-                all.tries, all.failures, all.unreached, all.worstDelay);
+                all.tries, all.failures, all.unreached, all.contested, all.worstDelay);
     const int status = session.Finish();
     return all.failures > 0 || all.unreached > 0 ? 1 : status;
 }
