@@ -170,10 +170,13 @@ void HeroPilot::Steer(const Character& hero) {
         m_fingerDown = true;
         Input::PostPointerDown(ThumbRest());
     }
-    // Just short of the joystick's rim, beyond which its centre would follow the finger.
+    Input::PostPointerMove(JoystickPush(hero, ThumbRest(), m_way.back()));
+}
+
+Vec2 JoystickPush(const Character& hero, Vec2 thumb, const Vec3& point) {
     const float reach = hero.GetComponent<MoveBehavior>()->m_touchInput.m_RadiusRound * 0.99f;
-    const Vec3 heading = m_way.back() - hero.Position();
-    Input::PostPointerMove(ThumbRest() + Normalized(Vec2(-heading.z, heading.x)) * reach);
+    const Vec3 heading = point - hero.Position();
+    return thumb + Normalized(Vec2(-heading.z, heading.x)) * reach;
 }
 
 }  // namespace dralm::playtest

@@ -14,6 +14,10 @@ class MilitaryCamp;
 
 namespace dralm::playtest {
 
+/// Where a finger that pressed at `thumb` goes to walk the hero straight towards `point`: just
+/// short of the joystick's rim, beyond which its centre would follow the finger.
+Vec2 JoystickPush(const Character& hero, Vec2 thumb, const Vec3& point);
+
 /// Plays the blue hero as a decent player would: gathers the stones that are near and safe, and
 /// spreads them over the camps. It reads the battle as a person reads the screen, but acts only
 /// with a finger on the joystick.

@@ -11,7 +11,6 @@
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/BuildBehavior.h"
 #include "battle/heroes/CollectBehavior.h"
-#include "battle/heroes/MoveBehavior.h"
 #include "battle/hub/DralmGameControl.h"
 #include "battle/level/LevelStart.h"
 #include "battle/soldiers/Soldier.h"
@@ -23,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "playtest/Commands.h"
 #include "playtest/Hand.h"
+#include "playtest/HeroPilot.h"
 #include "progress/player/ObjPlayer.h"
 #include "tables/Tables.h"
 
@@ -73,9 +73,7 @@ public:
             m_down = true;
             Input::PostPointerDown(Thumb());
         }
-        const float reach = hero.GetComponent<MoveBehavior>()->m_touchInput.m_RadiusRound * 0.99f;
-        const Vec3 heading = m_way.back() - hero.Position();
-        Input::PostPointerMove(Thumb() + Normalized(Vec2(-heading.z, heading.x)) * reach);
+        Input::PostPointerMove(JoystickPush(hero, Thumb(), m_way.back()));
     }
 
     void Lift() {
