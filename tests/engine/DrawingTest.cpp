@@ -122,6 +122,32 @@ TEST_F(DrawingTest, ModelsArePosedColouredShadowedAndCulled) {
     EXPECT_EQ(Seen(shade), ground) << "the shadow follows the pose";
 }
 
+TEST_F(DrawingTest, AModelShowsThroughWhatHidesItButNotThroughTheGround) {
+    AddField(R"({name: Slime, MeshRenderer: {model: Figures/Slime, team: "#00FF00", shadow: None}},
+                {name: Cover, position: [0, 8, 0], scale: 3,
+                 MeshRenderer: {model: Figures/Slime, team: "#FF0000"}})");
+    MeshRenderer& slime = *Object("Slime").GetComponent<MeshRenderer>();
+    const Vec3 middle(0, 0, 0);
+    const Color32 cover = Seen(middle);
+    slime.SetSeenThrough(Color::FromHex(0x0000FF));
+    EXPECT_EQ(Seen(middle), Color32(Color::FromHex(0x0000FF)));
+
+    slime.SetSeenThrough(Color::FromHex(0x0000FF, 0.5f));
+    const Color32 washed = Seen(middle);
+    EXPECT_NEAR(washed.r, cover.r / 2, 2);
+    EXPECT_NEAR(washed.b, (255 + cover.b) / 2, 2) << "once, however many faces lie behind";
+
+    Object("Cover").GetTransform().SetPosition({90, 0, 0});
+    const Color32 own = Seen(middle);
+    slime.SetSeenThrough(std::nullopt);
+    EXPECT_EQ(Seen(middle), own) << "nothing in front, and it hides nothing of itself";
+
+    const Color32 ground = Seen({5, 0, 8});
+    Object("Slime").GetTransform().SetPosition({5, -12, 8});
+    slime.SetSeenThrough(Color::FromHex(0x0000FF));
+    EXPECT_EQ(Seen({5, 0, 8}), ground);
+}
+
 TEST_F(DrawingTest, ParticlesCatchUpWithFramesThatWereNotDrawn) {
     AddField(R"({position: [0, 1, 0],
                  ParticleSystem: {playOnShow: true, burst: 1, life: 2, velocity: [0, 0, 5],

@@ -10,6 +10,7 @@ void MeshRenderer::Describe(Fields& fields) {
     fields("model", m_model);
     fields("team", m_team);
     fields("tint", m_tint);
+    fields("seenThrough", m_seenThrough);
     fields("shadow", m_shadow);
     fields("ground", m_ground);
     fields("_Threshold", m_threshold);

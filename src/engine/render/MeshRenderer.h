@@ -34,6 +34,10 @@ public:
     /// Multiplies all colours.
     Color Tint() const { return m_tint; }
     void SetTint(Color tint) { m_tint = tint; }
+    /// Where other models hide it, it shows through them as a flat wash of this colour, with this
+    /// colour's alpha. The ground hides it as usual.
+    std::optional<Color> SeenThrough() const { return m_seenThrough; }
+    void SetSeenThrough(std::optional<Color> color) { m_seenThrough = color; }
     ShadowMode Shadow() const { return m_shadow; }
     GroundRole Ground() const { return m_ground; }
 
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<Mesh> m_model;
     Color m_team = Color::FromHex(0x3D8BFF);
     Color m_tint;
+    std::optional<Color> m_seenThrough;
     ShadowMode m_shadow = ShadowMode::Cast;
     GroundRole m_ground = GroundRole::None;
     std::optional<float> m_threshold;

@@ -57,8 +57,14 @@ in vec3 stone;
 in float aboveLevel;
 #endif
 out vec4 result;
+#ifdef WASH
+uniform vec4 wash;  // premultiplied
+#endif
 void main() {
     result = vec4(lit, 1.0);
+#ifdef WASH
+    result = wash;
+#endif
 #ifdef FILLING
     result.rgb = aboveLevel > 0.0 ? stone : lit + 0.45 * smoothstep(-0.15, 0.0, aboveLevel);
 #endif
@@ -81,6 +87,8 @@ void main() {
 // What the stencil says about the nearest surface.
 constexpr GLint ReceiverBit = 1;
 constexpr GLint SoilBit = 2;
+/// The model that shows through where it is hidden, or its wash, is nearest.
+constexpr GLint SeenBit = 4;
 
 constexpr double WindSpeed = 1.7;
 /// How far limbs and weapons may reach out of a model's box at rest, as a share of its size.
@@ -145,24 +153,29 @@ void ModelPass::Draw(const View& view, std::vector<const MeshRenderer*>& rendere
         }
         if (seen) {
             DrawModel(*renderer, view);
+            if (renderer->SeenThrough()) {
+                m_seenThrough.push_back(renderer);
+            }
         }
         if (casts) {
             AddShadow(*renderer->Model(), flatten);
         }
     }
+    DrawSeenThrough(view);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     DrawShadows(view);
     glDisable(GL_STENCIL_TEST);
 }
 
-const GlProgram& ModelPass::ProgramFor(const MeshRenderer& renderer, const View& view) {
+const GlProgram& ModelPass::ProgramFor(const MeshRenderer& renderer, const View& view, bool wash) {
     const bool posed = IsPosed(*renderer.Model());
-    const bool filling = renderer.Threshold().has_value();
-    std::unique_ptr<GlProgram>& program = m_programs[posed * 2 + filling];
+    const bool filling = !wash && renderer.Threshold().has_value();
+    std::unique_ptr<GlProgram>& program = m_programs[wash * 4 + posed * 2 + filling];
     if (!program) {
         const std::string prelude = "#define BONES " + std::to_string(posed ? Mesh::MostBones : 1) +
-                                    (filling ? "\n#define FILLING\n" : "\n");
+                                    (filling ? "\n#define FILLING\n" : "\n") +
+                                    (wash ? "#define WASH\n" : "");
         program = std::make_unique<GlProgram>(prelude, VertexShader, FragmentShader);
     }
     if (std::exchange(m_programInUse, program.get()) != program.get()) {
@@ -181,9 +194,9 @@ const GlProgram& ModelPass::ProgramFor(const MeshRenderer& renderer, const View&
     return *program;
 }
 
-void ModelPass::DrawModel(const MeshRenderer& renderer, const View& view) {
+void ModelPass::DrawModel(const MeshRenderer& renderer, const View& view, bool wash) {
     const Mesh& mesh = *renderer.Model();
-    const GlProgram& program = ProgramFor(renderer, view);
+    const GlProgram& program = ProgramFor(renderer, view, wash);
     std::array<glm::mat3x4, Mesh::MostBones> rows;
     for (std::size_t i = 0; i < mesh.bones.size(); ++i) {
         rows[i] = glm::mat3x4(glm::transpose(m_palette[i]));
@@ -192,20 +205,51 @@ void ModelPass::DrawModel(const MeshRenderer& renderer, const View& view) {
                  &rows[0][0].x);
     program.Set("team", renderer.Team());
     program.Set("tint", renderer.Tint());
-    if (const std::optional<float> share = renderer.Threshold()) {
+    if (wash) {
+        const Color color = *renderer.SeenThrough();
+        program.Set("wash", Vec4(color.r * color.a, color.g * color.a, color.b * color.a, color.a));
+    } else if (const std::optional<float> share = renderer.Threshold()) {
         program.Set("level", Lerp(mesh.bounds.min.y - 0.01f, mesh.bounds.max.y + 0.15f, *share));
     }
     const bool mirrored = glm::determinant(glm::mat3(renderer.GetTransform().WorldMatrix())) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glStencilFunc(renderer.Ground() == GroundRole::Growth ? GL_EQUAL : GL_ALWAYS,
-                  (renderer.Shadow() == ShadowMode::Receive ? ReceiverBit : 0) |
-                      (renderer.Ground() != GroundRole::None ? SoilBit : 0),
-                  SoilBit);
+    if (!wash) {
+        glStencilFunc(renderer.Ground() == GroundRole::Growth ? GL_EQUAL : GL_ALWAYS,
+                      (renderer.Shadow() == ShadowMode::Receive ? ReceiverBit : 0) |
+                          (renderer.Ground() != GroundRole::None ? SoilBit : 0) |
+                          (renderer.SeenThrough() ? SeenBit : 0),
+                      SoilBit);
+    }
     m_meshes.Get(mesh, 0, [&] { return Upload(mesh); }).Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_SHORT,
                    nullptr);
     ++m_statistics.drawCalls;
     m_statistics.triangles += static_cast<int>(mesh.indices.size() / 3);
+}
+
+void ModelPass::DrawSeenThrough(const View& view) {
+    if (m_seenThrough.empty()) {
+        return;
+    }
+    // Only behind what stands on the ground: not where a model is behind itself, not where its
+    // feet dip into the ground, and each sample once, however many of its faces lie behind.
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glStencilMask(SeenBit);
+    glStencilFunc(GL_EQUAL, 0, SeenBit | SoilBit | ReceiverBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    for (const MeshRenderer* renderer : m_seenThrough) {
+        renderer->ComputePalette(m_palette);
+        DrawModel(*renderer, view, true);
+    }
+    m_seenThrough.clear();
+    glDisable(GL_BLEND);
+    glStencilMask(~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void ModelPass::AddShadow(const Mesh& mesh, const Mat4& flatten) {

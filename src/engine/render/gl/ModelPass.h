@@ -22,16 +22,20 @@ public:
     void Sweep() { m_meshes.Sweep(); }
 
 private:
-    const GlProgram& ProgramFor(const MeshRenderer& renderer, const View& view);
-    void DrawModel(const MeshRenderer& renderer, const View& view);
+    const GlProgram& ProgramFor(const MeshRenderer& renderer, const View& view, bool wash);
+    /// As lit, or as the flat wash that shows where it is hidden.
+    void DrawModel(const MeshRenderer& renderer, const View& view, bool wash = false);
+    void DrawSeenThrough(const View& view);
     void AddShadow(const Mesh& mesh, const Mat4& flatten);
     void DrawShadows(const View& view);
 
     Drawing::Statistics& m_statistics;
-    std::array<std::unique_ptr<GlProgram>, 4> m_programs;  // by whether posed and whether filling
+    // By whether a wash, whether posed and whether filling.
+    std::array<std::unique_ptr<GlProgram>, 8> m_programs;
     const GlProgram* m_programInUse = nullptr;
     GpuCache<GlGeometry> m_meshes;
-    std::array<Mat4, Mesh::MostBones> m_palette;  // of the model at hand
+    std::array<Mat4, Mesh::MostBones> m_palette;     // of the model at hand
+    std::vector<const MeshRenderer*> m_seenThrough;  // drawn this frame
 
     GlProgram m_shadowProgram;
     GlGeometry m_shadowGeometry;
