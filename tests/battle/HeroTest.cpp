@@ -115,9 +115,11 @@ TEST_F(HeroTest, PaysFromAnywhereOnTheGroundThatTheCampDrawsForIt) {
     LoadArena("BlueBuildings: {children: [{template: Camps/BlueInfantry, name: Camp,"
               " with: {price: 1, time: 100}}]}");
     Begin();
-    // The stone's sign at the front, at its middle and its edges, and the dashed ring.
-    const Vec3 spots[] = {{-3.9f, 0, 0},     {-4.95f, 0, 0},    {-3.9f, 0, 1.1f},
-                          {-3.9f, 0, -1.1f}, {-3.1f, 0, -3.1f}, {0, 0, 4.4f}};
+    // The stone's sign at the front, at its middle and its edges, and the dashed ring. From the
+    // camera behind it, a hero whose feet are up to 2.3 units short of the sign's middle covers
+    // the sign, and so seems to stand on it.
+    const Vec3 spots[] = {{-3.9f, 0, 0},     {-4.95f, 0, 0}, {-3.9f, 0, 1.1f}, {-3.9f, 0, -1.1f},
+                          {-3.1f, 0, -3.1f}, {0, 0, 4.4f},   {-6.2f, 0, 0},    {-6.2f, 0, 1.1f}};
     for (const Vec3& spot : spots) {
         for (const float facing : {0.0f, 45.0f, 90.0f}) {
             Place(Blue, {-12, 0, 0});
@@ -130,6 +132,14 @@ TEST_F(HeroTest, PaysFromAnywhereOnTheGroundThatTheCampDrawsForIt) {
                 << "at " << spot.x << ", " << spot.z << " facing " << facing;
             Hero(Blue).m_charData->m_stoneCount = 0;
         }
+    }
+    for (const float facing : {0.0f, 45.0f, 90.0f}) {
+        Place(Blue, {-9.5f, 0, 0});
+        Hero(Blue).GetTransform().SetLocalRotation(FromEuler({0, facing, 0}));
+        Give(Blue, 1);
+        RunSeconds(1);
+        EXPECT_EQ(Carried(Blue), 1) << "well off the camp's ground, facing " << facing;
+        Hero(Blue).m_charData->m_stoneCount = 0;
     }
 }
 
