@@ -196,6 +196,29 @@ TEST_F(MonsterTest, SoldiersWhoseWayTheirOwnMonsterFillsAreBarredNotStalled) {
     EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
 }
 
+TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterOnTheSideWhereTheyFit) {
+    // Pressed against the monster from behind, nearer the rock. The gap between monster and rock
+    // is too narrow for a soldier; beside the monster, half way round towards the rock, is not.
+    for (const float bearing : {55.0f, 60.0f}) {
+        LoadField("RedBuildings: {children: [{name: Rock, layer: Obstacle, position: [4, 0, 3.8], "
+                  "BoxCollider: {center: [0, 2, 0], size: [2.4, 4, 2.4]}}]}");
+        Dummy(Blue, {-0.3f, 0, -1.1f}, 1e6f);
+        Summon(Red, Golem, {2, 0, 0.6f}).Deactive();  // it stands as it does while it strikes
+        const float angle = bearing * DegreesToRadians;
+        Soldier& walker = Spawn(
+            Red, Infantry, Vec3(2, 0, 0.6f) + Vec3(std::cos(angle), 0, std::sin(angle)) * 2.4f);
+        playtest::StallWatch watch;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                watch.Step();
+                return walker.StateData().m_soldierState == ESoldierState::Attack;
+            },
+            4))
+            << bearing;
+        EXPECT_EQ(watch.Stalls(), 0) << bearing;
+    }
+}
+
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
     LoadField(
         "RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");

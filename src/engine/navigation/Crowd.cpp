@@ -28,6 +28,8 @@ constexpr float ShoveTime = 0.08f;
 constexpr float ShoveSlant = 10;  // degrees
 /// What a walker going round a giant needs beyond their radii.
 constexpr float RoundingRoom = 0.3f;
+/// The arc between the places looked at for that room.
+constexpr float RoundingArc = 30 * DegreesToRadians;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -233,11 +235,25 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
         return;
     }
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
-    // as it touches the giant and there is room on it.
+    // as it touches the giant and there is room on it: all along the arc from where it stands to
+    // beside the giant, since a wall or a building close by may leave a gap too narrow to pass.
     const Vec3 across(-heading.z, 0, heading.x);
+    const Vec3 from = Normalized(Flat(position - center));
     const auto hasRoom = [&](float side) {
-        return m_mesh.Nearest(center + across * (side * (reach + RoundingRoom)), RoundingRoom)
-            .has_value();
+        const Vec3 to = across * side;
+        // Going round on this side turns the walker's bearing from the giant against the side.
+        const float turned = std::atan2(from.x * to.z - from.z * to.x, glm::dot(from, to));
+        const float sweep = std::fmod(turned * -side + 2 * Pi, 2 * Pi);
+        const int samples = static_cast<int>(std::ceil(sweep / RoundingArc));
+        for (int sample = 1; sample <= samples; ++sample) {
+            const float angle = -side * sweep * static_cast<float>(sample) / samples;
+            const Vec3 bearing(from.x * std::cos(angle) - from.z * std::sin(angle), 0,
+                               from.x * std::sin(angle) + from.z * std::cos(angle));
+            if (!m_mesh.Nearest(center + bearing * (reach + RoundingRoom), RoundingRoom)) {
+                return false;
+            }
+        }
+        return true;
     };
     Rounding& rounding = m_rounding[slot];
     if (rounding.step + 1 < m_steps || rounding.side == 0) {
