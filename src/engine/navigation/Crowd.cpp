@@ -30,6 +30,9 @@ constexpr float ShoveSlant = 10;  // degrees
 constexpr float RoundingRoom = 0.3f;
 /// The arc between the places looked at for that room.
 constexpr float RoundingArc = 30 * DegreesToRadians;
+/// Walkers no further apart than their radii and this press against each other: the crowd keeps
+/// them from overlapping.
+constexpr float TouchGap = 0.1f;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -94,6 +97,7 @@ bool Crowd::Place(NavAgent& agent) {
     params.height = 2;
     params.collisionQueryRange = agent.m_radius + NeighbourRange;
     params.pathOptimizationRange = 20;
+    params.userData = &agent;
     {
         const LibraryTime::Scope timed;
         agent.m_slot = m_crowd->addAgent(&start->position.x, &params);
@@ -158,6 +162,7 @@ void Crowd::Advance(const std::vector<NavAgent*>& agents, float seconds) {
             ShoveAside(*agent, agents, seconds);
         }
     }
+    PassEachOther(agents, seconds);
     ShareOutDodging(agents);
     {
         const LibraryTime::Scope timed;
@@ -268,6 +273,54 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     const float step =
         walker.params.maxSpeed * seconds * (barred + std::max(0.0f, -glm::dot(heading, tangent)));
     dtVmad(walker.npos, walker.npos, &tangent.x, step);
+}
+
+void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
+    // Towards the next corner of its way; zero for one that stands.
+    const auto heading = [](const dtCrowdAgent& walker) {
+        if (walker.params.maxSpeed <= 0 || walker.ncorners == 0 || IsGiant(walker)) {
+            return Vec3();
+        }
+        return Normalized(Flat(ToVector(walker.cornerVerts) - ToVector(walker.npos)));
+    };
+    std::vector<std::pair<float*, Vec3>> steps;
+    for (const NavAgent* agent : agents) {
+        if (agent->m_slot < 0) {
+            continue;
+        }
+        const dtCrowdAgent& walker = Walker(*agent);
+        const Vec3 ahead = heading(walker);
+        if (ahead == Vec3()) {
+            continue;
+        }
+        for (int index = 0; index < walker.nneis; ++index) {
+            // The neighbours are those of the last step: one may have left the crowd since.
+            const dtCrowdAgent& other = *m_crowd->getAgent(walker.neis[index].idx);
+            if (!other.active ||
+                static_cast<const NavAgent*>(other.params.userData)->m_team != agent->m_team) {
+                continue;
+            }
+            const Vec3 between = Flat(ToVector(other.npos) - ToVector(walker.npos));
+            const float distance = glm::length(between);
+            if (distance <= 0 || distance > walker.params.radius + other.params.radius + TouchGap) {
+                continue;
+            }
+            const Vec3 inward = between / distance;
+            const float barred = glm::dot(ahead, inward);
+            // Only where each bars the other: one that follows another waits its turn.
+            if (barred <= 0 || glm::dot(heading(other), -inward) <= 0) {
+                continue;
+            }
+            // Each to its own right, so that two that meet head on pass rather than mirror
+            // each other's step.
+            const Vec3 right(inward.z, 0, -inward.x);
+            steps.emplace_back(Walker(*agent).npos,
+                               right * (walker.params.maxSpeed * seconds * barred));
+        }
+    }
+    for (auto& [position, step] : steps) {
+        dtVadd(position, position, &step.x);
+    }
 }
 
 void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {
