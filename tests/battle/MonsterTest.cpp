@@ -219,6 +219,27 @@ TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterOnTheSideWhereTheyFit) {
     }
 }
 
+TEST_F(MonsterTest, SoldiersThatTheirOwnMonsterPressesAgainstTheCornerOfARockGoOnPastIt) {
+    // The monster's push holds the soldier a hair short of the corner that its way turns at.
+    for (const Vec3& start :
+         {Vec3(20.2f, 0, -13.4f), Vec3(20.2f, 0, -12.8f), Vec3(19.8f, 0, -12)}) {
+        LoadField("BlueBuildings: {children: [{name: Rock, layer: Obstacle, position: [21, 0, "
+                  "-14.8], CapsuleCollider: {center: [0, 1.5, 0], radius: 1.1, height: 5.2}}]}");
+        Dummy(Red, {25.5f, 0, -12.6f}, 1e6f);
+        Summon(Blue, Slime, {19.6f, 0, -11.2f}).Deactive();  // as it stands while it strikes
+        Soldier& walker = Spawn(Blue, Infantry, start);
+        playtest::StallWatch watch;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                watch.Step();
+                return walker.StateData().m_soldierState == ESoldierState::Attack;
+            },
+            4))
+            << start.x << ", " << start.z;
+        EXPECT_EQ(watch.Stalls(), 0);
+    }
+}
+
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
     LoadField(
         "RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");

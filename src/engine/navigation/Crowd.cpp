@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/core/LibraryTime.h"
 #include "engine/scene/Transform.h"
@@ -181,6 +182,17 @@ void Crowd::BeforeStep(const NavAgent& agent, float seconds) const {
     const bool walks = walker.targetState == DT_CROWDAGENT_TARGET_VALID && !agent.m_stopped &&
                        agent.m_speed > 0 &&
                        left > std::max(agent.m_stoppingDistance, ArrivalDistance);
+    // A walker a step or less short of a corner of its way has reached it. Left a hair short, the
+    // crowd steers it at the corner in whatever way the hair points, and a giant's push can hold
+    // it there.
+    if (walks && walker.ncorners > 0 && !(walker.cornerFlags[0] & DT_STRAIGHTPATH_END) &&
+        dtVdist2D(walker.npos, walker.cornerVerts) <= agent.m_speed * seconds) {
+        // The corridor only reads the query, though it asks for one that it could change.
+        walker.corridor.movePosition(walker.cornerVerts,
+                                     const_cast<dtNavMeshQuery*>(m_crowd->getNavMeshQuery()),
+                                     m_crowd->getFilter(0));
+        dtVcopy(walker.npos, walker.corridor.getPos());
+    }
     // Slow enough to brake before the goal, and never to step over it.
     const float braking = std::min(std::sqrt(2 * agent.m_acceleration * left), left / seconds);
     walker.params.maxSpeed = walks ? std::min(agent.m_speed, braking) : 0;
