@@ -23,6 +23,7 @@ class MonsterTest : public ArmyTest {
 protected:
     static constexpr int Slime = 2040101;
     static constexpr int Golem = 2040201;
+    static constexpr int Boar = 2040102;
 
     static MonsterManager& Monsters() { return *Hub().m_monsterMgr; }
 
@@ -197,16 +198,33 @@ TEST_F(MonsterTest, SoldiersWhoseWayTheirOwnMonsterFillsAreBarredNotStalled) {
 }
 
 TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterOnTheSideWhereTheyFit) {
-    // Pressed against the monster from behind, nearer the rock. The gap between monster and rock
-    // is too narrow for a soldier; beside the monster, half way round towards the rock, is not.
-    for (const float bearing : {55.0f, 60.0f}) {
-        LoadField("RedBuildings: {children: [{name: Rock, layer: Obstacle, position: [4, 0, 3.8], "
-                  "BoxCollider: {center: [0, 2, 0], size: [2.4, 4, 2.4]}}]}");
-        Dummy(Blue, {-0.3f, 0, -1.1f}, 1e6f);
-        Summon(Red, Golem, {2, 0, 0.6f}).Deactive();  // it stands as it does while it strikes
-        const float angle = bearing * DegreesToRadians;
-        Soldier& walker = Spawn(
-            Red, Infantry, Vec3(2, 0, 0.6f) + Vec3(std::cos(angle), 0, std::sin(angle)) * 2.4f);
+    // The soldier meets the monster nearer the side where the gap between the monster and a
+    // building or a fence is too narrow for it; the other side is open.
+    struct Case {
+        std::string obstacle;
+        int monster;
+        Vec3 monsterAt, enemyAt, start;
+    };
+    const std::string tower = "{name: Tower, layer: Obstacle, position: [4, 0, 3.8], BoxCollider: "
+                              "{center: [0, 2, 0], size: [2.4, 4, 2.4]}}";
+    const std::string fence = "{name: Fence, layer: Obstacle, position: [6, 0, -7], BoxCollider: "
+                              "{center: [0, 1, 0], size: [0.5, 2, 5.4]}}";
+    const Vec3 golemAt(2, 0, 0.6f);
+    const auto behind = [&](float degrees) {
+        const float angle = degrees * DegreesToRadians;
+        return golemAt + Vec3(std::cos(angle), 0, std::sin(angle)) * 2.4f;
+    };
+    const std::vector<Case> cases{
+        {tower, Golem, golemAt, {-0.3f, 0, -1.1f}, behind(55)},
+        {tower, Golem, golemAt, {-0.3f, 0, -1.1f}, behind(60)},
+        {fence, Boar, {4.8f, 0, -7.9f}, {5.1f, 0, -3.7f}, {4.8f, 0, -10.5f}},
+        {fence, Boar, {4.8f, 0, -7.9f}, {5.1f, 0, -3.7f}, {6, 0, -10}},
+    };
+    for (const Case& test : cases) {
+        LoadField("BlueBuildings: {children: [" + test.obstacle + "]}");
+        Dummy(Red, test.enemyAt, 1e6f);
+        Summon(Blue, test.monster, test.monsterAt).Deactive();  // as it stands while it strikes
+        Soldier& walker = Spawn(Blue, Infantry, test.start);
         playtest::StallWatch watch;
         EXPECT_TRUE(RunUntil(
             [&] {
@@ -214,8 +232,8 @@ TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterOnTheSideWhereTheyFit) {
                 return walker.StateData().m_soldierState == ESoldierState::Attack;
             },
             4))
-            << bearing;
-        EXPECT_EQ(watch.Stalls(), 0) << bearing;
+            << test.obstacle << " from " << test.start.x << ", " << test.start.z;
+        EXPECT_EQ(watch.Stalls(), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
 #include <algorithm>
+#include <array>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -252,8 +253,9 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
         return;
     }
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
-    // as it touches the giant and there is room on it: all along the arc from where it stands to
-    // beside the giant, since a wall or a building close by may leave a gap too narrow to pass.
+    // as it touches the giant and there is room on it: a way over the mesh along the arc from
+    // where it stands to beside the giant, since a wall, a fence or a building close by may leave
+    // a gap too narrow to pass.
     const Vec3 across(-heading.z, 0, heading.x);
     const Vec3 from = Normalized(Flat(position - center));
     const auto hasRoom = [&](float side) {
@@ -262,13 +264,29 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
         const float turned = std::atan2(from.x * to.z - from.z * to.x, glm::dot(from, to));
         const float sweep = std::fmod(turned * -side + 2 * Pi, 2 * Pi);
         const int samples = static_cast<int>(std::ceil(sweep / RoundingArc));
+        // From where the crowd last had it on the mesh, before this step's shove.
+        dtPolyRef polygon = walker.corridor.getFirstPoly();
+        Vec3 last = ToVector(walker.corridor.getPos());
         for (int sample = 1; sample <= samples; ++sample) {
             const float angle = -side * sweep * static_cast<float>(sample) / samples;
             const Vec3 bearing(from.x * std::cos(angle) - from.z * std::sin(angle), 0,
                                from.x * std::sin(angle) + from.z * std::cos(angle));
-            if (!m_mesh.Nearest(center + bearing * (reach + RoundingRoom), RoundingRoom)) {
+            Vec3 point = center + bearing * (reach + RoundingRoom);
+            point.y = last.y;
+            float hit = 0;
+            std::array<float, 3> normal{};
+            std::array<dtPolyRef, 32> crossed{};
+            int count = 0;
+            const dtStatus status = m_crowd->getNavMeshQuery()->raycast(
+                polygon, &last.x, &point.x, m_crowd->getFilter(0), &hit, normal.data(),
+                crossed.data(), &count, static_cast<int>(crossed.size()));
+            // It reaches the point when it hits nothing on the way.
+            if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || hit <= 1 ||
+                count == 0) {
                 return false;
             }
+            polygon = crossed[count - 1];
+            last = point;
         }
         return true;
     };
