@@ -30,8 +30,10 @@ constexpr float ShoveTime = 0.08f;
 constexpr float ShoveSlant = 10;  // degrees
 /// What a walker going round a giant needs beyond their radii.
 constexpr float RoundingRoom = 0.3f;
-/// The arc between the places looked at for that room.
+/// The arc between the places looked at for that room, and how far past the point beside the
+/// giant they go.
 constexpr float RoundingArc = 30 * DegreesToRadians;
+constexpr float RoundingBeyond = 45 * DegreesToRadians;
 /// Walkers no further apart than their radii and this press against each other: the crowd keeps
 /// them from overlapping.
 constexpr float TouchGap = 0.1f;
@@ -254,15 +256,16 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     }
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
     // as it touches the giant and there is room on it: a way over the mesh along the arc from
-    // where it stands to beside the giant, since a wall, a fence or a building close by may leave
-    // a gap too narrow to pass.
+    // where it stands to beside the giant and a little past, since a wall, a fence or a building
+    // close by may leave a gap too narrow to pass.
     const Vec3 across(-heading.z, 0, heading.x);
     const Vec3 from = Normalized(Flat(position - center));
     const auto hasRoom = [&](float side) {
         const Vec3 to = across * side;
         // Going round on this side turns the walker's bearing from the giant against the side.
         const float turned = std::atan2(from.x * to.z - from.z * to.x, glm::dot(from, to));
-        const float sweep = std::fmod(turned * -side + 2 * Pi, 2 * Pi);
+        // Beyond the point beside the giant too, as far as it passes close on its way on.
+        const float sweep = std::fmod(turned * -side + 2 * Pi, 2 * Pi) + RoundingBeyond;
         const int samples = static_cast<int>(std::ceil(sweep / RoundingArc));
         // From where the crowd last had it on the mesh, before this step's shove.
         dtPolyRef polygon = walker.corridor.getFirstPoly();
