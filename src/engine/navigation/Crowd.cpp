@@ -340,8 +340,10 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
             }
             const Vec3 inward = between / distance;
             const float barred = glm::dot(ahead, inward);
-            // Only where each bars the other: one that follows another waits its turn.
-            if (barred <= 0 || glm::dot(heading(other), -inward) <= 0) {
+            const Vec3 towards = heading(other);
+            // Only where they meet and each bars the other: one that follows another, or walks
+            // beside it the same way, waits its turn.
+            if (barred <= 0 || glm::dot(towards, -inward) <= 0 || glm::dot(towards, ahead) >= 0) {
                 continue;
             }
             // Each to its own right, so that two that meet head on pass rather than mirror
