@@ -28,8 +28,6 @@ constexpr float TurnTime = 0.12f;
 /// About the time in which a giant pushes others out of its way.
 constexpr float ShoveTime = 0.08f;
 constexpr float ShoveSlant = 10;  // degrees
-/// What a walker going round a giant needs beyond their radii.
-constexpr float RoundingRoom = 0.3f;
 /// The arc between the places looked at for that room, and how far past the point beside the
 /// giant they go.
 constexpr float RoundingArc = 30 * DegreesToRadians;
@@ -255,9 +253,10 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
         return;
     }
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
-    // as it touches the giant and there is room on it: a way over the mesh along the arc from
-    // where it stands to beside the giant and a little past, since a wall, a fence or a building
-    // close by may leave a gap too narrow to pass.
+    // as it touches the giant and there is room on it: a way over the mesh along the arc on which
+    // it touches the giant, from where it stands to beside the giant and a little past, since a
+    // wall, a fence or a building close by may leave a gap too narrow to pass. The giant's shove
+    // is soft, so it needs no more room than that.
     const Vec3 across(-heading.z, 0, heading.x);
     const Vec3 from = Normalized(Flat(position - center));
     const auto hasRoom = [&](float side) {
@@ -274,7 +273,7 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
             const float angle = -side * sweep * static_cast<float>(sample) / samples;
             const Vec3 bearing(from.x * std::cos(angle) - from.z * std::sin(angle), 0,
                                from.x * std::sin(angle) + from.z * std::cos(angle));
-            Vec3 point = center + bearing * (reach + RoundingRoom);
+            Vec3 point = center + bearing * reach;
             point.y = last.y;
             float hit = 0;
             std::array<float, 3> normal{};
