@@ -23,6 +23,7 @@ class MonsterTest : public ArmyTest {
 protected:
     static constexpr int Slime = 2040101;
     static constexpr int Golem = 2040201;
+    static constexpr int Boar = 2040102;
 
     static MonsterManager& Monsters() { return *Hub().m_monsterMgr; }
 
@@ -194,6 +195,67 @@ TEST_F(MonsterTest, SoldiersWhoseWayTheirOwnMonsterFillsAreBarredNotStalled) {
     EXPECT_GT(walker.Position().z, -2.5f) << "it stands pressed against the monster";
     EXPECT_EQ(walker.StateData().m_soldierState, ESoldierState::Move);
     EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
+}
+
+TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterOnTheSideWhereTheyFit) {
+    // The soldier meets the monster nearer the side where the gap between the monster and a
+    // building or a fence is too narrow for it; the other side is open.
+    struct Case {
+        std::string obstacle;
+        int monster;
+        Vec3 monsterAt, enemyAt, start;
+    };
+    const std::string tower = "{name: Tower, layer: Obstacle, position: [4, 0, 3.8], BoxCollider: "
+                              "{center: [0, 2, 0], size: [2.4, 4, 2.4]}}";
+    const std::string fence = "{name: Fence, layer: Obstacle, position: [6, 0, -7], BoxCollider: "
+                              "{center: [0, 1, 0], size: [0.5, 2, 5.4]}}";
+    const Vec3 golemAt(2, 0, 0.6f);
+    const auto behind = [&](float degrees) {
+        const float angle = degrees * DegreesToRadians;
+        return golemAt + Vec3(std::cos(angle), 0, std::sin(angle)) * 2.4f;
+    };
+    const std::vector<Case> cases{
+        {tower, Golem, golemAt, {-0.3f, 0, -1.1f}, behind(55)},
+        {tower, Golem, golemAt, {-0.3f, 0, -1.1f}, behind(60)},
+        {fence, Boar, {4.8f, 0, -7.9f}, {5.1f, 0, -3.7f}, {4.8f, 0, -10.5f}},
+        {fence, Boar, {4.8f, 0, -7.9f}, {5.1f, 0, -3.7f}, {6, 0, -10}},
+    };
+    for (const Case& test : cases) {
+        LoadField("BlueBuildings: {children: [" + test.obstacle + "]}");
+        Dummy(Red, test.enemyAt, 1e6f);
+        Summon(Blue, test.monster, test.monsterAt).Deactive();  // as it stands while it strikes
+        Soldier& walker = Spawn(Blue, Infantry, test.start);
+        playtest::StallWatch watch;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                watch.Step();
+                return walker.StateData().m_soldierState == ESoldierState::Attack;
+            },
+            4))
+            << test.obstacle << " from " << test.start.x << ", " << test.start.z;
+        EXPECT_EQ(watch.Stalls(), 0);
+    }
+}
+
+TEST_F(MonsterTest, SoldiersThatTheirOwnMonsterPressesAgainstTheCornerOfARockGoOnPastIt) {
+    // The monster's push holds the soldier a hair short of the corner that its way turns at.
+    for (const Vec3& start :
+         {Vec3(20.2f, 0, -13.4f), Vec3(20.2f, 0, -12.8f), Vec3(19.8f, 0, -12)}) {
+        LoadField("BlueBuildings: {children: [{name: Rock, layer: Obstacle, position: [21, 0, "
+                  "-14.8], CapsuleCollider: {center: [0, 1.5, 0], radius: 1.1, height: 5.2}}]}");
+        Dummy(Red, {25.5f, 0, -12.6f}, 1e6f);
+        Summon(Blue, Slime, {19.6f, 0, -11.2f}).Deactive();  // as it stands while it strikes
+        Soldier& walker = Spawn(Blue, Infantry, start);
+        playtest::StallWatch watch;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                watch.Step();
+                return walker.StateData().m_soldierState == ESoldierState::Attack;
+            },
+            4))
+            << start.x << ", " << start.z;
+        EXPECT_EQ(watch.Stalls(), 0);
+    }
 }
 
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {

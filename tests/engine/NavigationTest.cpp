@@ -143,5 +143,28 @@ TEST_F(NavigationTest, AnAgentObeysStopSpeedVelocityAndWarp) {
     EXPECT_FALSE(agent->IsOnMesh());
 }
 
+TEST_F(NavigationTest, TwoAgentsMeetingAtTheCornerOfAWallPassEachOther) {
+    // One walks round the corner of a thicket one way, heedless of others as a hero is, and one
+    // the other way; they reach the corner together, or nearly so.
+    for (const float lead : {-0.7f, -0.4f, 0.0f, 0.1f}) {
+        Restart();
+        AddScene(R"(
+- {name: Ground, layer: Ground, NavSurface: {}, BoxCollider: {center: [0, -1, 0], size: [64, 2, 34]}}
+- {name: Wood, layer: Obstacle, BoxCollider: {center: [0, 1, 0], size: [14, 2, 6]}}
+- {name: Pusher, position: [1, 0, 3.7], NavAgent: {radius: 0.6, speed: 5, avoidance: false}}
+- {name: Dodger, NavAgent: {radius: 0.6, speed: 4.5}})");
+        const Ref<NavAgent> pusher = Object("Pusher").GetComponent<NavAgent>();
+        const Ref<NavAgent> dodger = Object("Dodger").GetComponent<NavAgent>();
+        dodger->GetTransform().SetPosition({8.1f, 0, lead - 2});
+        const Vec3 south(8, 0, -12);
+        const Vec3 west(-2, 0, 4.8f);
+        pusher->SetDestination(south);
+        dodger->SetDestination(west);
+        EXPECT_TRUE(RunUntil(
+            [&] { return Distance(pusher, south) < 0.2f && Distance(dodger, west) < 0.2f; }, 5))
+            << lead;
+    }
+}
+
 }  // namespace
 }  // namespace dralm

@@ -77,6 +77,9 @@ int Campaign(const SessionOptions& sessionOptions, const CampaignOptions& option
         player.Prepare();
         const int unlocks = CountUnlocks();
         StallWatch stalls;
+        if (options.traceStalls) {
+            stalls.TraceTo(stderr);
+        }
         const Attempt attempt = player.Fight([&](double seconds) {
             stalls.Step();
             draw(seconds);

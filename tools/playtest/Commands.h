@@ -37,6 +37,8 @@ struct CampaignOptions {
     int levels = 30;
     PlayerKind player = PlayerKind::good;
     bool draw = false;
+    /// Describes each stall on the standard error, before the row of its battle.
+    bool traceStalls = false;
 };
 
 /// Plays from the home screen until so many levels are won, and prints a line of JSON an attempt.

@@ -1,5 +1,8 @@
 #include "playtest/StallWatch.h"
 
+#include "battle/heroes/Character.h"
+#include "battle/heroes/NPCBehavior.h"
+#include "battle/heroes/NPCStates.h"
 #include "battle/hub/DralmGameControl.h"
 #include "battle/monsters/MonsterManager.h"
 #include "battle/soldiers/SoldierController.h"
@@ -7,6 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
 
 namespace dralm::playtest {
 namespace {
@@ -171,6 +177,93 @@ bool IsWayOpen(const Soldier& unit, const NavAgent& mover, const std::vector<Ref
     return heading && !IsQueueing(unit, *heading, units);
 }
 
+/// How far round a stalled walker its trace looks.
+constexpr float TraceRange = 4;
+
+template <class... Values> std::string Printed(const char* pattern, Values... values) {
+    std::string text(std::snprintf(nullptr, 0, pattern, values...), '\0');
+    std::snprintf(text.data(), text.size() + 1, pattern, values...);
+    return text;
+}
+
+std::string Describe(const Vec3& point) {
+    return Printed("(%.1f, %.1f)", point.x, point.z);
+}
+
+std::string Describe(const Soldier& unit) {
+    std::string text =
+        Printed("%llu %s %s %s at %s, r %.1f, %s", static_cast<unsigned long long>(unit.Id()),
+                EnumName(unit.Alignment()).c_str(), EnumName(unit.m_soldierType).c_str(),
+                unit.Object().Name().c_str(), Describe(unit.Position()).c_str(), RadiusOf(unit),
+                EnumName(unit.StateData().m_soldierState).c_str());
+    if (unit.IsAttacking()) {
+        text += " striking";
+    }
+    if (const NavAgent* mover = WalkingMover(unit)) {
+        text += " to " + Describe(mover->Destination()) + ", velocity " +
+                Describe(mover->Velocity()) + ", desired " + Describe(mover->DesiredVelocity());
+    }
+    if (const Ref<UnitMono> target = unit.StateData().m_attackTarget) {
+        text += ", target " + target->Object().Name() + " at " + Describe(target->Position());
+    }
+    return text;
+}
+
+void Trace(std::FILE* out, const Soldier& unit, const std::vector<Ref<Soldier>>& units) {
+    std::fprintf(out, "stall at %.1f s: %s\n", Time::Now(), Describe(unit).c_str());
+    if (const NavAgent* mover = WalkingMover(unit)) {
+        const Navigation::Path way = Navigation::FindPath(unit.Position(), mover->Destination());
+        std::string corners;
+        for (const Vec3& corner : way.corners) {
+            corners += " " + Describe(corner);
+        }
+        std::fprintf(out, "  way%s%s, %.1f long\n", way.complete ? "" : " (incomplete)",
+                     corners.c_str(), way.Length());
+    }
+    for (const Ref<Soldier>& other : units) {
+        if (other.Get() != &unit && other->IsAlive() &&
+            FlatDistance(other->Position(), unit.Position()) < TraceRange) {
+            std::fprintf(out, "  %.1f away: %s\n", FlatDistance(other->Position(), unit.Position()),
+                         Describe(*other).c_str());
+        }
+    }
+    if (const Ref<DralmGameControl> hub = DralmGameControl::Instance()) {
+        for (const EAlignment side : {EAlignment::Blue, EAlignment::Red}) {
+            const Ref<Character> hero = hub->GetCharacter(side);
+            if (hero && FlatDistance(hero->Position(), unit.Position()) < TraceRange) {
+                std::string state;
+                if (const Ref<NPCBehavior> npc = hero->GetComponent<NPCBehavior>()) {
+                    state = " " + EnumName(npc->StateData().m_curState);
+                }
+                if (const Ref<NavAgent> agent = hero->GetComponent<NavAgent>()) {
+                    state += Printed(", r %.1f%s%s to %s, velocity %s", agent->Radius(),
+                                     agent->IsRunning() ? "" : " not running",
+                                     agent->IsStopped() ? " stopped" : "",
+                                     Describe(agent->Destination()).c_str(),
+                                     Describe(agent->Velocity()).c_str());
+                }
+                std::fprintf(out, "  %.1f away: %s hero at %s%s\n",
+                             FlatDistance(hero->Position(), unit.Position()),
+                             EnumName(side).c_str(), Describe(hero->Position()).c_str(),
+                             state.c_str());
+            }
+        }
+    }
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(unit.Position(), TraceRange, LayerMask::All(), Triggers::Ignore)) {
+        const SceneObject& object = collider->Object();
+        const Ref<UnitMono> owner = object.GetComponentInParents<UnitMono>();
+        if (!owner) {
+            std::fprintf(out, "  collider %s on layer %d at %s\n", object.Name().c_str(),
+                         object.Layer(), Describe(object.GetTransform().Position()).c_str());
+        } else if (!object.GetComponentInParents<Soldier>()) {
+            std::fprintf(out, "  collider %s of %s at %s\n", object.Name().c_str(),
+                         owner->Object().Name().c_str(),
+                         Describe(object.GetTransform().Position()).c_str());
+        }
+    }
+}
+
 }  // namespace
 
 void StallWatch::Step() {
@@ -184,6 +277,7 @@ void StallWatch::Step() {
         }
         auto known = m_tracks.find(unit->Id());
         Track track = known != m_tracks.end() ? known->second : Track{unit->Position(), now, now};
+        const Track before = track;
         if (FlatDistance(unit->Position(), track.anchor) > StallDistance) {
             track = {unit->Position(), now, now};
         } else if (now - track.checked >= CheckInterval) {
@@ -193,12 +287,28 @@ void StallWatch::Step() {
                 track = {unit->Position(), now, now};
             }
         }
+        if (m_trace && before.counted && !track.counted) {
+            std::fprintf(m_trace, "stall of %llu ends after %.1f s: %s\n",
+                         static_cast<unsigned long long>(unit->Id()), now - before.since,
+                         Describe(*unit).c_str());
+        }
         if (now - track.since >= StallSeconds) {
             m_stalls += track.counted ? 0 : 1;
+            if (m_trace && !track.counted) {
+                Trace(m_trace, *unit, units);
+            }
             track.counted = true;
             m_longest = std::max(m_longest, now - track.since);
         }
         tracks.emplace(unit->Id(), track);
+    }
+    if (m_trace) {
+        for (const auto& [id, track] : m_tracks) {
+            if (track.counted && !tracks.contains(id)) {
+                std::fprintf(m_trace, "stall of %llu ends after %.1f s: it no longer walks\n",
+                             static_cast<unsigned long long>(id), now - track.since);
+            }
+        }
     }
     m_tracks = std::move(tracks);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,10 @@ public:
     /// Once a frame during a battle.
     void Step();
 
+    /// Describes each stall as it is counted and as it ends: the walker, its way and what stands
+    /// around it.
+    void TraceTo(std::FILE* out) { m_trace = out; }
+
     int Stalls() const { return m_stalls; }
     /// The longest time that a stalled unit stood, its stall included.
     double LongestStall() const { return m_longest; }
@@ -37,6 +42,7 @@ private:
     };
 
     std::map<std::uint64_t, Track> m_tracks;  // by the units' ids
+    std::FILE* m_trace = nullptr;
     int m_stalls = 0;
     double m_longest = 0;
 };

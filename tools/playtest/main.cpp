@@ -72,6 +72,8 @@ int main(int count, char** arguments) {
             "Who plays")
         ->check(CLI::IsMember({"good", "frugal", "novice", "idle"}));
     campaignCommand.add_flag("--draw", campaign.draw, "Also draws a frame every two seconds");
+    campaignCommand.add_flag("--trace-stalls", campaign.traceStalls,
+                             "Describes each stall and what stands around it");
     campaignCommand.callback([&] { status = Campaign(session, campaign); });
 
     std::string tourFolder;

@@ -12,7 +12,7 @@ public:
     void Describe(Fields& fields) override;
 
     EAlignment Alignment() const final { return m_alignment; }
-    void SetAlignment(EAlignment alignment) { m_alignment = alignment; }
+    void SetAlignment(EAlignment alignment);
     Ref<Transform> AttackPoint() const final { return GetHitNode(); }
     Vec3 Forward() const final { return GetTransform().Forward(); }
     Vec3 Position() const final { return GetTransform().Position(); }

@@ -1,8 +1,10 @@
 #include "engine/navigation/Crowd.h"
 
 #include <algorithm>
+#include <array>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/core/LibraryTime.h"
 #include "engine/scene/Transform.h"
@@ -26,8 +28,13 @@ constexpr float TurnTime = 0.12f;
 /// About the time in which a giant pushes others out of its way.
 constexpr float ShoveTime = 0.08f;
 constexpr float ShoveSlant = 10;  // degrees
-/// What a walker going round a giant needs beyond their radii.
-constexpr float RoundingRoom = 0.3f;
+/// The arc between the places looked at for that room, and how far past the point beside the
+/// giant they go.
+constexpr float RoundingArc = 30 * DegreesToRadians;
+constexpr float RoundingBeyond = 45 * DegreesToRadians;
+/// Walkers no further apart than their radii and this press against each other: the crowd keeps
+/// them from overlapping.
+constexpr float TouchGap = 0.1f;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -92,6 +99,7 @@ bool Crowd::Place(NavAgent& agent) {
     params.height = 2;
     params.collisionQueryRange = agent.m_radius + NeighbourRange;
     params.pathOptimizationRange = 20;
+    params.userData = &agent;
     {
         const LibraryTime::Scope timed;
         agent.m_slot = m_crowd->addAgent(&start->position.x, &params);
@@ -156,6 +164,7 @@ void Crowd::Advance(const std::vector<NavAgent*>& agents, float seconds) {
             ShoveAside(*agent, agents, seconds);
         }
     }
+    PassEachOther(agents, seconds);
     ShareOutDodging(agents);
     {
         const LibraryTime::Scope timed;
@@ -174,6 +183,17 @@ void Crowd::BeforeStep(const NavAgent& agent, float seconds) const {
     const bool walks = walker.targetState == DT_CROWDAGENT_TARGET_VALID && !agent.m_stopped &&
                        agent.m_speed > 0 &&
                        left > std::max(agent.m_stoppingDistance, ArrivalDistance);
+    // A walker a step or less short of a corner of its way has reached it. Left a hair short, the
+    // crowd steers it at the corner in whatever way the hair points, and a giant's push can hold
+    // it there.
+    if (walks && walker.ncorners > 0 && !(walker.cornerFlags[0] & DT_STRAIGHTPATH_END) &&
+        dtVdist2D(walker.npos, walker.cornerVerts) <= agent.m_speed * seconds) {
+        // The corridor only reads the query, though it asks for one that it could change.
+        walker.corridor.movePosition(walker.cornerVerts,
+                                     const_cast<dtNavMeshQuery*>(m_crowd->getNavMeshQuery()),
+                                     m_crowd->getFilter(0));
+        dtVcopy(walker.npos, walker.corridor.getPos());
+    }
     // Slow enough to brake before the goal, and never to step over it.
     const float braking = std::min(std::sqrt(2 * agent.m_acceleration * left), left / seconds);
     walker.params.maxSpeed = walks ? std::min(agent.m_speed, braking) : 0;
@@ -233,11 +253,44 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
         return;
     }
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
-    // as it touches the giant and there is room on it.
+    // as it touches the giant and there is room on it: a way over the mesh along the arc on which
+    // it touches the giant, from where it stands to beside the giant and a little past, since a
+    // wall, a fence or a building close by may leave a gap too narrow to pass. The giant's shove
+    // is soft, so it needs no more room than that.
     const Vec3 across(-heading.z, 0, heading.x);
+    const Vec3 from = Normalized(Flat(position - center));
     const auto hasRoom = [&](float side) {
-        return m_mesh.Nearest(center + across * (side * (reach + RoundingRoom)), RoundingRoom)
-            .has_value();
+        const Vec3 to = across * side;
+        // Going round on this side turns the walker's bearing from the giant against the side.
+        const float turned = std::atan2(from.x * to.z - from.z * to.x, glm::dot(from, to));
+        // Beyond the point beside the giant too, as far as it passes close on its way on.
+        const float sweep = std::fmod(turned * -side + 2 * Pi, 2 * Pi) + RoundingBeyond;
+        const int samples = static_cast<int>(std::ceil(sweep / RoundingArc));
+        // From where the crowd last had it on the mesh, before this step's shove.
+        dtPolyRef polygon = walker.corridor.getFirstPoly();
+        Vec3 last = ToVector(walker.corridor.getPos());
+        for (int sample = 1; sample <= samples; ++sample) {
+            const float angle = -side * sweep * static_cast<float>(sample) / samples;
+            const Vec3 bearing(from.x * std::cos(angle) - from.z * std::sin(angle), 0,
+                               from.x * std::sin(angle) + from.z * std::cos(angle));
+            Vec3 point = center + bearing * reach;
+            point.y = last.y;
+            float hit = 0;
+            std::array<float, 3> normal{};
+            std::array<dtPolyRef, 32> crossed{};
+            int count = 0;
+            const dtStatus status = m_crowd->getNavMeshQuery()->raycast(
+                polygon, &last.x, &point.x, m_crowd->getFilter(0), &hit, normal.data(),
+                crossed.data(), &count, static_cast<int>(crossed.size()));
+            // It reaches the point when it hits nothing on the way.
+            if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || hit <= 1 ||
+                count == 0) {
+                return false;
+            }
+            polygon = crossed[count - 1];
+            last = point;
+        }
+        return true;
     };
     Rounding& rounding = m_rounding[slot];
     if (rounding.step + 1 < m_steps || rounding.side == 0) {
@@ -252,6 +305,56 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     const float step =
         walker.params.maxSpeed * seconds * (barred + std::max(0.0f, -glm::dot(heading, tangent)));
     dtVmad(walker.npos, walker.npos, &tangent.x, step);
+}
+
+void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
+    // Towards the next corner of its way; zero for one that stands.
+    const auto heading = [](const dtCrowdAgent& walker) {
+        if (walker.params.maxSpeed <= 0 || walker.ncorners == 0 || IsGiant(walker)) {
+            return Vec3();
+        }
+        return Normalized(Flat(ToVector(walker.cornerVerts) - ToVector(walker.npos)));
+    };
+    std::vector<std::pair<float*, Vec3>> steps;
+    for (const NavAgent* agent : agents) {
+        if (agent->m_slot < 0) {
+            continue;
+        }
+        const dtCrowdAgent& walker = Walker(*agent);
+        const Vec3 ahead = heading(walker);
+        if (ahead == Vec3()) {
+            continue;
+        }
+        for (int index = 0; index < walker.nneis; ++index) {
+            // The neighbours are those of the last step: one may have left the crowd since.
+            const dtCrowdAgent& other = *m_crowd->getAgent(walker.neis[index].idx);
+            if (!other.active ||
+                static_cast<const NavAgent*>(other.params.userData)->m_team != agent->m_team) {
+                continue;
+            }
+            const Vec3 between = Flat(ToVector(other.npos) - ToVector(walker.npos));
+            const float distance = glm::length(between);
+            if (distance <= 0 || distance > walker.params.radius + other.params.radius + TouchGap) {
+                continue;
+            }
+            const Vec3 inward = between / distance;
+            const float barred = glm::dot(ahead, inward);
+            const Vec3 towards = heading(other);
+            // Only where they meet and each bars the other: one that follows another, or walks
+            // beside it the same way, waits its turn.
+            if (barred <= 0 || glm::dot(towards, -inward) <= 0 || glm::dot(towards, ahead) >= 0) {
+                continue;
+            }
+            // Each to its own right, so that two that meet head on pass rather than mirror
+            // each other's step.
+            const Vec3 right(inward.z, 0, -inward.x);
+            steps.emplace_back(Walker(*agent).npos,
+                               right * (walker.params.maxSpeed * seconds * barred));
+        }
+    }
+    for (auto& [position, step] : steps) {
+        dtVadd(position, position, &step.x);
+    }
 }
 
 void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {

@@ -37,6 +37,9 @@ private:
     void ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents, float seconds);
     /// A walker whose way the giant bars goes round it rather than into it.
     void GoRound(const dtCrowdAgent& giant, int slot, float seconds);
+    /// Two walkers of a team that press into each other, as at the corner of a wall, step round
+    /// each other. The crowd's dodging gives up once they touch, and they would hold each other.
+    void PassEachOther(const std::vector<NavAgent*>& agents, float seconds);
     void ShareOutDodging(const std::vector<NavAgent*>& agents);
     void AfterStep(NavAgent& agent, float seconds) const;
 

@@ -36,6 +36,11 @@ public:
     void SetSpeed(float speed) { m_speed = speed; }
     float Radius() const { return m_radius; }
 
+    /// Agents of one team that press into each other step round each other; those of different
+    /// teams hold their ground.
+    int Team() const { return m_team; }
+    void SetTeam(int team) { m_team = team; }
+
     const Vec3& Velocity() const { return m_velocity; }
     /// The agent goes on from this velocity, changing it by its acceleration.
     void SetVelocity(const Vec3& velocity) { m_velocity = velocity; }
@@ -54,6 +59,7 @@ private:
     float m_angularSpeed = 720;  // degrees a second towards the velocity; 0 leaves the facing alone
     float m_stoppingDistance = 0;
     bool m_avoidance = true;  // steer round other agents, rather than only push them aside
+    int m_team = 0;
 
     std::optional<Vec3> m_destination;
     bool m_stopped = false;
