@@ -27,6 +27,20 @@ protected:
 
     static MonsterManager& Monsters() { return *Hub().m_monsterMgr; }
 
+    /// Runs until each walker strikes, for at most `seconds`, while the watch counts their stalls.
+    /// False when one of them never gets there.
+    bool AllComeToBlows(const std::vector<Ref<Soldier>>& walkers, float seconds,
+                        playtest::StallWatch& watch) {
+        return RunUntil(
+            [&] {
+                watch.Step();
+                return std::ranges::all_of(walkers, [](const Ref<Soldier>& soldier) {
+                    return soldier->StateData().m_soldierState == ESoldierState::Attack;
+                });
+            },
+            seconds);
+    }
+
     /// Soldiers that count towards the monster and take no further part.
     void Produce(EAlignment alignment, int count) {
         for (int i = 0; i < count; ++i) {
@@ -166,14 +180,7 @@ TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterWhereItStandsAgainstAWall) {
         walkers.emplace_back(&Spawn(Blue, Infantry, {-2, 0, z}));
     }
     playtest::StallWatch watch;
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            watch.Step();
-            return std::ranges::all_of(walkers, [](const Ref<Soldier>& soldier) {
-                return soldier->StateData().m_soldierState == ESoldierState::Attack;
-            });
-        },
-        10));
+    EXPECT_TRUE(AllComeToBlows(walkers, 10, watch));
     EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
 }
 
@@ -224,14 +231,9 @@ TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterOnTheSideWhereTheyFit) {
         LoadField("BlueBuildings: {children: [" + test.obstacle + "]}");
         Dummy(Red, test.enemyAt, 1e6f);
         Summon(Blue, test.monster, test.monsterAt).Deactive();  // as it stands while it strikes
-        Soldier& walker = Spawn(Blue, Infantry, test.start);
+        const Ref<Soldier> walker(&Spawn(Blue, Infantry, test.start));
         playtest::StallWatch watch;
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                watch.Step();
-                return walker.StateData().m_soldierState == ESoldierState::Attack;
-            },
-            4))
+        EXPECT_TRUE(AllComeToBlows({walker}, 4, watch))
             << test.obstacle << " from " << test.start.x << ", " << test.start.z;
         EXPECT_EQ(watch.Stalls(), 0);
     }
@@ -245,15 +247,9 @@ TEST_F(MonsterTest, SoldiersThatTheirOwnMonsterPressesAgainstTheCornerOfARockGoO
                   "-14.8], CapsuleCollider: {center: [0, 1.5, 0], radius: 1.1, height: 5.2}}]}");
         Dummy(Red, {25.5f, 0, -12.6f}, 1e6f);
         Summon(Blue, Slime, {19.6f, 0, -11.2f}).Deactive();  // as it stands while it strikes
-        Soldier& walker = Spawn(Blue, Infantry, start);
+        const Ref<Soldier> walker(&Spawn(Blue, Infantry, start));
         playtest::StallWatch watch;
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                watch.Step();
-                return walker.StateData().m_soldierState == ESoldierState::Attack;
-            },
-            4))
-            << start.x << ", " << start.z;
+        EXPECT_TRUE(AllComeToBlows({walker}, 4, watch)) << start.x << ", " << start.z;
         EXPECT_EQ(watch.Stalls(), 0);
     }
 }
