@@ -254,6 +254,52 @@ TEST_F(MonsterTest, SoldiersThatTheirOwnMonsterPressesAgainstTheCornerOfARockGoO
     }
 }
 
+TEST_F(MonsterTest, SoldiersSqueezePastTheirOwnMonsterBesideTheEndOfAWall) {
+    // The monster stands by the end of a wall, where there is room round it only for one that
+    // comes close to it. In the first cases it stands in the soldier's way out of the gap between
+    // the wall and a column, in the last ones in its way into the gap.
+    struct Case {
+        Vec3 monsterAt, enemyAt, start;
+    };
+    const std::vector<Case> cases{
+        {{8, 0, 6}, {13, 0, 5}, {6.1f, 0, 5.5f}},
+        {{8, 0, 6}, {13, 0, 5}, {1, 0, 4.5f}},
+        {{5.9f, 0, 8.2f}, {4.2f, 0, 3.8f}, {4.5f, 0, 10.5f}},
+        {{5.9f, 0, 8.2f}, {4.2f, 0, 3.8f}, {6, 0, 11}},
+    };
+    for (const Case& test : cases) {
+        LoadField("BlueBuildings: {children: [{name: Wall, layer: Obstacle, position: [2.5, 0, 7], "
+                  "BoxCollider: {center: [0, 1, 0], size: [5.5, 2, 1.6]}}, {name: Column, layer: "
+                  "Obstacle, position: [6.8, 0, 4], CapsuleCollider: {center: [0, 1.5, 0], radius: "
+                  "1, height: 5}}, {name: Column, layer: Obstacle, position: [7, 0, 12], "
+                  "CapsuleCollider: {center: [0, 1.5, 0], radius: 1, height: 5}}]}");
+        Dummy(Red, test.enemyAt, 1e6f);
+        Summon(Blue, Slime, test.monsterAt).Deactive();  // as it stands while it strikes
+        const Ref<Soldier> walker(&Spawn(Blue, Infantry, test.start));
+        playtest::StallWatch watch;
+        EXPECT_TRUE(AllComeToBlows({walker}, 6, watch)) << test.start.x << ", " << test.start.z;
+        EXPECT_EQ(watch.Stalls(), 0);
+    }
+}
+
+TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterBetweenTheEndOfAWallAndTheTowerTheyAreAfter) {
+    // The way turns round the end of the wall and runs on through the monster, which stands
+    // against the wall's far face, and past the tower to its far side; the camps shape the mesh so
+    // that it does. Beyond the monster the tower stands close, and the soldier squeezes by.
+    for (const Vec3& start : {Vec3(7.7f, 0, 0.3f), Vec3(4, 0, 0.6f), Vec3(6, 0, 3)}) {
+        LoadField("BlueBuildings: {children: [{name: Wall, layer: Obstacle, position: [7, 0, "
+                  "-8.5], BoxCollider: {center: [0, 1, 0], size: [1.6, 2, 16.5]}}]}, "
+                  "RedBuildings: {children: [{template: Towers/Red, position: [12, 0, -4.5]}, "
+                  "{template: Camps/RedMage, position: [14.5, 0, -11.5]}]}, NeutralBuildings: "
+                  "{children: [{template: Camps/NeutralInfantry, position: [-3, 0, -13]}]}");
+        Summon(Blue, Slime, {8.8f, 0, -1.6f}).Deactive();  // as it stands while it strikes
+        const Ref<Soldier> walker(&Spawn(Blue, Infantry, start));
+        playtest::StallWatch watch;
+        EXPECT_TRUE(AllComeToBlows({walker}, 6, watch)) << start.x << ", " << start.z;
+        EXPECT_EQ(watch.Stalls(), 0);
+    }
+}
+
 TEST_F(MonsterTest, OneFightShowsEveryKindOfUnitAtWork) {
     LoadField(
         "RedBuildings: {children: [{template: Towers/Red, name: Tower, position: [4, 0, 8]}]}");

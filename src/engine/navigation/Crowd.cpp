@@ -32,6 +32,9 @@ constexpr float ShoveSlant = 10;  // degrees
 /// giant they go.
 constexpr float RoundingArc = 30 * DegreesToRadians;
 constexpr float RoundingBeyond = 45 * DegreesToRadians;
+/// Squeezing by, a walker may come nearer the giant in this many steps, to as near as the giant's
+/// own radius.
+constexpr int SqueezeSteps = 2;
 /// Walkers no further apart than their radii and this press against each other: the crowd keeps
 /// them from overlapping.
 constexpr float TouchGap = 0.1f;
@@ -42,6 +45,13 @@ Vec3 ToVector(const float* values) {
 
 Vec3 Flat(const Vec3& vector) {
     return {vector.x, 0, vector.z};
+}
+
+/// Turned about the vertical axis, +x towards +z.
+Vec3 FlatTurned(const Vec3& vector, float radians) {
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return {vector.x * cosine - vector.z * sine, 0, vector.x * sine + vector.z * cosine};
 }
 
 /// It reaches further than the others look, so to Detour they would be posts that it cannot move.
@@ -259,21 +269,32 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     // is soft, so it needs no more room than that.
     const Vec3 across(-heading.z, 0, heading.x);
     const Vec3 from = Normalized(Flat(position - center));
-    const auto hasRoom = [&](float side) {
+    // How far going round on a side turns the walker's bearing from the giant, from one bearing
+    // to the other. Going round turns it against the side.
+    const auto turning = [](const Vec3& start, const Vec3& end, float side) {
+        return std::atan2(start.x * end.z - start.z * end.x, glm::dot(start, end)) * -side;
+    };
+    // Its way on leaves the giant's rim where the line to the next corner touches the rim.
+    const Vec3 toNext = Flat(next - center);
+    const float leaving = std::acos(reach / glm::length(toNext));
+    // Where neither side has that much room, as beside the end of a wall or before the building
+    // that the walker is after, it squeezes by: at each place on the arc it may come nearer the
+    // giant, and it looks past the point beside the giant only as far as its way on runs along
+    // the rim.
+    const auto hasRoom = [&](float side, bool squeezing) {
         const Vec3 to = across * side;
-        // Going round on this side turns the walker's bearing from the giant against the side.
-        const float turned = std::atan2(from.x * to.z - from.z * to.x, glm::dot(from, to));
-        // Beyond the point beside the giant too, as far as it passes close on its way on.
-        const float sweep = std::fmod(turned * -side + 2 * Pi, 2 * Pi) + RoundingBeyond;
+        float beyond = RoundingBeyond;
+        if (squeezing) {
+            const Vec3 leaves = FlatTurned(Normalized(toNext), leaving * side);
+            beyond = std::clamp(turning(to, leaves, side), 0.0f, RoundingBeyond);
+        }
+        const float sweep = std::fmod(turning(from, to, side) + 2 * Pi, 2 * Pi) + beyond;
         const int samples = static_cast<int>(std::ceil(sweep / RoundingArc));
         // From where the crowd last had it on the mesh, before this step's shove.
         dtPolyRef polygon = walker.corridor.getFirstPoly();
         Vec3 last = ToVector(walker.corridor.getPos());
-        for (int sample = 1; sample <= samples; ++sample) {
-            const float angle = -side * sweep * static_cast<float>(sample) / samples;
-            const Vec3 bearing(from.x * std::cos(angle) - from.z * std::sin(angle), 0,
-                               from.x * std::sin(angle) + from.z * std::cos(angle));
-            Vec3 point = center + bearing * reach;
+        // It reaches the point when it hits nothing on the way.
+        const auto reaches = [&](Vec3 point) {
             point.y = last.y;
             float hit = 0;
             std::array<float, 3> normal{};
@@ -282,13 +303,27 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
             const dtStatus status = m_crowd->getNavMeshQuery()->raycast(
                 polygon, &last.x, &point.x, m_crowd->getFilter(0), &hit, normal.data(),
                 crossed.data(), &count, static_cast<int>(crossed.size()));
-            // It reaches the point when it hits nothing on the way.
             if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || hit <= 1 ||
                 count == 0) {
                 return false;
             }
             polygon = crossed[count - 1];
             last = point;
+            return true;
+        };
+        const int squeezes = squeezing ? SqueezeSteps : 0;
+        for (int sample = 1; sample <= samples; ++sample) {
+            const float angle = -side * sweep * static_cast<float>(sample) / samples;
+            const Vec3 bearing = FlatTurned(from, angle);
+            bool reached = false;
+            for (int squeeze = 0; squeeze <= squeezes && !reached; ++squeeze) {
+                const float nearer =
+                    walker.params.radius * static_cast<float>(squeeze) / SqueezeSteps;
+                reached = reaches(center + bearing * (reach - nearer));
+            }
+            if (!reached) {
+                return false;
+            }
         }
         return true;
     };
@@ -296,8 +331,12 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     if (rounding.step + 1 < m_steps || rounding.side == 0) {
         rounding.side = glm::dot(position - center, across) >= 0 ? 1.0f : -1.0f;
     }
-    if (!hasRoom(rounding.side) && hasRoom(-rounding.side)) {
-        rounding.side = -rounding.side;
+    if (!hasRoom(rounding.side, false)) {
+        const bool other = hasRoom(-rounding.side, false) ||
+                           (!hasRoom(rounding.side, true) && hasRoom(-rounding.side, true));
+        if (other) {
+            rounding.side = -rounding.side;
+        }
     }
     rounding.step = m_steps;
     const Vec3 tangent = rounding.side * Vec3(-inward.z, 0, inward.x);

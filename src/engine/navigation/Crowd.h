@@ -35,7 +35,8 @@ private:
     std::optional<NavPoint> GoalFor(const Vec3& from, const Vec3& destination) const;
     void BeforeStep(const NavAgent& agent, float seconds) const;
     void ShoveAside(const NavAgent& giant, const std::vector<NavAgent*>& agents, float seconds);
-    /// A walker whose way the giant bars goes round it rather than into it.
+    /// A walker whose way the giant bars goes round it rather than into it, squeezing by where
+    /// it must.
     void GoRound(const dtCrowdAgent& giant, int slot, float seconds);
     /// Two walkers of a team that press into each other, as at the corner of a wall, step round
     /// each other. The crowd's dodging gives up once they touch, and they would hold each other.
