@@ -166,5 +166,32 @@ TEST_F(NavigationTest, TwoAgentsMeetingAtTheCornerOfAWallPassEachOther) {
     }
 }
 
+TEST_F(NavigationTest, AgentsWhoseWaysRunIntoOneAtTheMouthOfAGapTakeTurns) {
+    // Some come down beside the end of the wall and some along the column, into a gap that
+    // takes one at a time.
+    AddScene(R"(
+- {name: Ground, layer: Ground, NavSurface: {agentRadius: 0.6}, BoxCollider: {center: [0, -1, 0], size: [64, 2, 34]}}
+- {name: Wall, layer: Obstacle, position: [2.5, 0, 7], BoxCollider: {center: [0, 1, 0], size: [5.5, 2, 1.6]}}
+- {name: Column, layer: Obstacle, position: [6.8, 0, 4], CapsuleCollider: {center: [0, 1.5, 0], radius: 1, height: 5}}
+- {name: Walker0, position: [7.7, 0, 5.6], NavAgent: {radius: 0.6, speed: 4.5}}
+- {name: Walker1, position: [5.8, 0, 6.2], NavAgent: {radius: 0.6, speed: 4.5}}
+- {name: Walker2, position: [6.4, 0, 5.6], NavAgent: {radius: 0.6, speed: 4.5}}
+- {name: Walker3, position: [6, 0, 7.5], NavAgent: {radius: 0.6, speed: 4.5}}
+- {name: Walker4, position: [6.9, 0, 6.6], NavAgent: {radius: 0.6, speed: 4.5}})");
+    std::vector<Ref<NavAgent>> agents;
+    for (int number = 0; number < 5; ++number) {
+        agents.push_back(Object("Walker" + std::to_string(number)).GetComponent<NavAgent>());
+        agents.back()->SetDestination({-6, 0, 1.5f});
+    }
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::all_of(agents, [](const Ref<NavAgent>& agent) {
+                return agent->GetTransform().Position().x < 4;
+            });
+        },
+        6))
+        << "all through the gap";
+}
+
 }  // namespace
 }  // namespace dralm

@@ -355,6 +355,7 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
         return Normalized(Flat(ToVector(walker.cornerVerts) - ToVector(walker.npos)));
     };
     std::vector<std::pair<float*, Vec3>> steps;
+    std::vector<dtCrowdAgent*> givingWay;
     for (const NavAgent* agent : agents) {
         if (agent->m_slot < 0) {
             continue;
@@ -379,9 +380,22 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
             const Vec3 inward = between / distance;
             const float barred = glm::dot(ahead, inward);
             const Vec3 towards = heading(other);
+            const float barring = glm::dot(towards, -inward);
             // Only where they meet and each bars the other: one that follows another, or walks
             // beside it the same way, waits its turn.
-            if (barred <= 0 || glm::dot(towards, -inward) <= 0 || glm::dot(towards, ahead) >= 0) {
+            if (barred <= 0 || barring <= 0) {
+                continue;
+            }
+            if (glm::dot(towards, ahead) >= 0) {
+                // Not head on, but where their ways run into one, as at the mouth of a gap: the
+                // one that has the other more squarely ahead gives way for a step. Pressed against
+                // the sides of the gap, neither would get in.
+                const bool behind = barred > barring ||
+                                    (barred == barring && agent->m_slot > walker.neis[index].idx);
+                if (behind && dtVdist2D(walker.cornerVerts, other.cornerVerts) <=
+                                  walker.params.radius + other.params.radius) {
+                    givingWay.push_back(&Walker(*agent));
+                }
                 continue;
             }
             // Each to its own right, so that two that meet head on pass rather than mirror
@@ -393,6 +407,9 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
     }
     for (auto& [position, step] : steps) {
         dtVadd(position, position, &step.x);
+    }
+    for (dtCrowdAgent* walker : givingWay) {
+        walker->params.maxSpeed = 0;
     }
 }
 

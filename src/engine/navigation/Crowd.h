@@ -39,7 +39,8 @@ private:
     /// it must.
     void GoRound(const dtCrowdAgent& giant, int slot, float seconds);
     /// Two walkers of a team that press into each other, as at the corner of a wall, step round
-    /// each other. The crowd's dodging gives up once they touch, and they would hold each other.
+    /// each other, and where their ways run into one they take turns. The crowd's dodging gives
+    /// up once they touch, and they would hold each other.
     void PassEachOther(const std::vector<NavAgent*>& agents, float seconds);
     void ShareOutDodging(const std::vector<NavAgent*>& agents);
     void AfterStep(NavAgent& agent, float seconds) const;
