@@ -262,6 +262,13 @@ TEST_F(LevelRoadTest, GoldClaimedOverAWindowReachesItsCounter) {
     EXPECT_EQ(TextOf("Gold"), ToText(beforeTheWin));
     RunSeconds(2);
     EXPECT_EQ(TextOf("Gold"), ToText(beforeTheWin + 100));
+
+    LoadLevel(1);
+    OfferSlime({});
+    Await("DeclineMonster");
+    claimOfflineGold();
+    const Ref<SceneObject> popupGold = Shown("UnlockMonster").FindDescendant("Gold");
+    EXPECT_EQ(popupGold->GetComponentsInChildren<Text>().at(0)->GetText(), ToText(Gold()));
 }
 
 TEST_F(LevelRoadTest, TheWinWindowMakesWayForWhatWasUnlocked) {
