@@ -212,6 +212,65 @@ TEST_F(LevelRoadTest, OnlyAWatchedVideoDoublesTheRewardAndOnlyOnce) {
     EXPECT_TRUE(CanPress("NextLevel"));
 }
 
+TEST_F(LevelRoadTest, TheCoinsOfADoublingBringItWheneverTheVideoWasWatched) {
+    // From the first flight's start to after it has arrived.
+    for (const double pressedAfter : {0.0, 0.5, 1.2, 3.0}) {
+        LoadLevel(1);
+        const double before = Gold();
+        Win();
+        RunSeconds(pressedAfter);
+        Click("DoubleReward");
+        ASSERT_TRUE(RunUntil([] { return TextOf("Reward") == "+200"; }));
+        // The doubling's coins set off now, and the last of them 0.8 s later.
+        double mostShown = 0;
+        for (double seconds = 0; seconds < 0.8; seconds += FrameTime) {
+            RunFrames();
+            mostShown = std::max(mostShown, std::stod(TextOf("Gold")));
+        }
+        EXPECT_LE(mostShown, before + 100) << "pressed " << pressedAfter << " s after the show";
+        EXPECT_TRUE(RunUntil([&] { return TextOf("Gold") == ToText(before + 200); }, 3));
+        EXPECT_EQ(Gold(), before + 200);
+    }
+}
+
+TEST_F(LevelRoadTest, GoldClaimedOverAWindowReachesItsCounter) {
+    const auto claimOfflineGold = [this] {
+        engine->Pause();
+        engine->Resume(3600);
+        Click("CollectOffline");
+        RunSeconds(2);
+    };
+    for (const bool isWin : {false, true}) {
+        LoadLevel(1);
+        StartBattle();
+        Hub().GameOver(isWin);
+        RunSeconds(6);
+        claimOfflineGold();
+        EXPECT_EQ(TextOf("Gold"), ToText(Gold())) << (isWin ? "won" : "lost");
+    }
+
+    // Claimed before the window shows, it is there at once; the reward still waits for its coins.
+    LoadLevel(1);
+    StartBattle();
+    engine->Pause();
+    engine->Resume(3600);
+    Await("CollectOffline");
+    const double beforeTheWin = Gold() + Player().m_offline.RewardCount();
+    Hub().GameOver(true);
+    Click("CollectOffline");
+    RunSeconds(3.2);
+    EXPECT_EQ(TextOf("Gold"), ToText(beforeTheWin));
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("Gold"), ToText(beforeTheWin + 100));
+
+    LoadLevel(1);
+    OfferSlime({});
+    Await("DeclineMonster");
+    claimOfflineGold();
+    const Ref<SceneObject> popupGold = Shown("UnlockMonster").FindDescendant("Gold");
+    EXPECT_EQ(popupGold->GetComponentsInChildren<Text>().at(0)->GetText(), ToText(Gold()));
+}
+
 TEST_F(LevelRoadTest, TheWinWindowMakesWayForWhatWasUnlocked) {
     PlayUpTo(2);
     Win();

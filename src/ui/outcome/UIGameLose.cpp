@@ -20,7 +20,8 @@ void UIGameLose::Describe(Fields& fields) {
 
 EventMap UIGameLose::GetUIEventMap() {
     return {{EEventType::Game_ClickStart, {this, &UIGameLose::OnGameStart}},
-            {EEventType::Game_Lose, {this, &UIGameLose::OnGameLose}}};
+            {EEventType::Game_Lose, {this, &UIGameLose::OnGameLose}},
+            {EEventType::UpdateItemCount, {this, &UIGameLose::OnUpdateItemCount}}};
 }
 
 void UIGameLose::OnAwaked() {
@@ -36,9 +37,10 @@ bool UIGameLose::OnGameLose(const EventPtr&) {
 
 void UIGameLose::OnShowed(const EventPtr&) {
     CommonHelper::SetObjActive(m_restartBtn, false);
-    m_uiRewardGold->Init(
-        GameController::Instance()->m_gameData->m_gameReward.value_or(ObjItem()).Count());
-    FlyReward(EFlyItemTarget::GameLoseGold);
+    const double reward =
+        GameController::Instance()->m_gameData->m_gameReward.value_or(ObjItem()).Count();
+    m_uiRewardGold->Init(reward);
+    FlyReward(EFlyItemTarget::GameLoseGold, reward);
     StartRoutine(DelayShowRestart());
 }
 

@@ -39,7 +39,8 @@ void UIGameWin::Describe(Fields& fields) {
 
 EventMap UIGameWin::GetUIEventMap() {
     return {{EEventType::Game_ClickStart, {this, &UIGameWin::OnGameStart}},
-            {EEventType::Game_Win, {this, &UIGameWin::OnGameWin}}};
+            {EEventType::Game_Win, {this, &UIGameWin::OnGameWin}},
+            {EEventType::UpdateItemCount, {this, &UIGameWin::OnUpdateItemCount}}};
 }
 
 void UIGameWin::OnAwaked() {
@@ -62,8 +63,9 @@ void UIGameWin::OnShowed(const EventPtr&) {
     CommonHelper::SetObjActive(m_unlockPrgress, false);
     m_curLevelData = outcome.m_levelObjData;
     m_gameWinReward = outcome.m_gameReward;
-    m_uiRewardGold->Init(m_gameWinReward ? m_gameWinReward->Count() : 0);
-    FlyReward(EFlyItemTarget::GameWinGold);
+    const double reward = m_gameWinReward ? m_gameWinReward->Count() : 0;
+    m_uiRewardGold->Init(reward);
+    FlyReward(EFlyItemTarget::GameWinGold, reward);
     BrenvikInterface::BrenvikEvent(BrenvikEvent::Ad, BrenvikEvent::Impression,
                                    BrenvikEvent::Victory);
     StartRoutine(ShowWin(outcome));
@@ -167,13 +169,15 @@ void UIGameWin::OnVideoWatched() {
 
 Routine UIGameWin::ReceiveAdReward() {
     const double reward = m_gameWinReward->Count();
+    // Coins of the first flight may still be on their way: they bring the first reward only.
+    HoldBack(reward);
     Player().AddItem(EItemId::Gold, reward);
     m_uiRewardGold->SetNewValue(reward * 2);
     CommonHelper::SetObjActive(m_adRewardBtn, false);
     while (m_uiRewardGold->m_hasNewValue) {
         co_await NextFrame();
     }
-    FlyReward(EFlyItemTarget::GameWinGold);
+    FlyReward(EFlyItemTarget::GameWinGold, reward);
 }
 
 void UIGameWin::OnClick_NextLevel() {

@@ -18,7 +18,8 @@ void UIUnlockMonster::Describe(Fields& fields) {
 }
 
 EventMap UIUnlockMonster::GetUIEventMap() {
-    return {{EEventType::UnlockMonster_Show, {this, &UIBase::Show}}};
+    return {{EEventType::UnlockMonster_Show, {this, &UIBase::Show}},
+            {EEventType::UpdateItemCount, {this, &UIUnlockMonster::OnUpdateItemCount}}};
 }
 
 void UIUnlockMonster::OnAwaked() {

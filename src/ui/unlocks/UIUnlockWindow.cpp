@@ -30,6 +30,11 @@ void UIUnlockWindow::OnShowed(const EventPtr&) {
     m_showing = true;
 }
 
+bool UIUnlockWindow::OnUpdateItemCount(const EventPtr&) {
+    m_goldItem->SetNewValue(Player().GetItemCount(EItemId::Gold));  // gold claimed over the pop-up
+    return false;
+}
+
 void UIUnlockWindow::OnFrame() {
     if (!m_showing) {
         return;

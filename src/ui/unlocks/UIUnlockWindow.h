@@ -22,6 +22,7 @@ protected:
     void OnShowed(const EventPtr& evt) override;
     void OnHided(const EventPtr& evt) override;
     void OnFrame() override;
+    bool OnUpdateItemCount(const EventPtr& evt);
 
     Ref<ModelShowRoom> m_showRoom;
     Ref<Text> m_nameTx;
