@@ -152,6 +152,26 @@ TEST_F(CanvasTest, SlidersAndTogglesAnswerThePointer) {
     EXPECT_TRUE(Get<Toggle>("Two")->IsOn());
 }
 
+TEST_F(CanvasTest, ARoundEndedBarIsAsLongAsItsValueAndShrinksToADotBelowItsHeight) {
+    // A short, thick bar, as the camps' life at the top of the battle: 100 long, 25 high.
+    Show(R"({name: Slider, Rect: {anchor: Top, size: [100, 25]},
+             Slider: {roundEnds: true, fill: Fill, reversed: true},
+             children: [{name: Fill, Rect: {}}]})");
+    const Area track = Pixels("Slider");
+    for (const float value : {1.0f, 0.6f, 0.25f, 0.1f, 0.02f}) {
+        Get<Slider>("Slider")->SetValue(value);
+        RunFrames();
+        const Area fill = Pixels("Fill");
+        EXPECT_NEAR(fill.Size().x, 100 * value, 0.01f) << value;
+        EXPECT_NEAR(fill.Size().y, std::min(25.0f, 100 * value), 0.01f) << "round at " << value;
+        EXPECT_NEAR(fill.max.x, track.max.x, 0.01f) << value;
+        EXPECT_NEAR(fill.Center().y, track.Center().y, 0.01f) << value;
+    }
+    Get<Slider>("Slider")->SetValue(0);
+    RunFrames();
+    EXPECT_EQ(Pixels("Fill").Size().x, 0);
+}
+
 TEST_F(CanvasTest, TextWrapsAndShrinksToStayInItsRoom) {
     const auto lines = [](std::string_view text, Vec2 room) {
         const TextLayout layout(text, {.size = 40}, room);

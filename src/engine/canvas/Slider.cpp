@@ -60,9 +60,9 @@ void Slider::OnDrag(const PointerEvent& event) {
     SetValue(Lerp(m_min, m_max, m_reversed ? 1 - share : share));
 }
 
-float Slider::RoundEndShare() const {
+float Slider::RoundEndThickness(float share) const {
     const Vec2 groove = Rect::Of(*m_fill->Object().Parent()).Size();
-    return m_roundEnds ? Clamp01(groove.y / std::max(groove.x, 1.0f)) : 0;
+    return m_roundEnds ? Clamp01(share * groove.x / std::max(groove.y, 1.0f)) : 1;
 }
 
 void Slider::ShowValue() const {
@@ -72,8 +72,11 @@ void Slider::ShowValue() const {
     if (image && image->Type() == ImageType::Filled) {
         image->SetFillAmount(share);
     } else if (m_fill) {
-        const float length = share > 0 ? Lerp(RoundEndShare(), 1.0f, share) : 0;
-        m_fill->SetAnchors({m_reversed ? 1 - length : 0, 0}, {m_reversed ? 1 : length, 1});
+        // The length is the value, at every value; a round-ended fill shorter than it is high
+        // shrinks to a dot rather than look longer than it is.
+        const float thickness = RoundEndThickness(share);
+        m_fill->SetAnchors({m_reversed ? 1 - share : 0, 0.5f - thickness / 2},
+                           {m_reversed ? 1 : share, 0.5f + thickness / 2});
         m_fill->SetSize({});  // what an empty bar, which is not stretched, falls back on
     }
     if (m_handle) {

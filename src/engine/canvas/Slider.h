@@ -32,14 +32,15 @@ public:
 private:
     void OnCreate() override { ShowValue(); }
     void ShowValue() const;
-    float RoundEndShare() const;
+    /// The share of the groove's height that a fill of that length takes.
+    float RoundEndThickness(float share) const;
 
     float m_value = 0;
     float m_min = 0;
     float m_max = 1;
     bool m_wholeNumbers = false;
     bool m_reversed = false;   // grows from the right
-    bool m_roundEnds = false;  // a fill that shows at all is at least as long as it is high
+    bool m_roundEnds = false;  // a fill never shorter than it is high
     Ref<Rect> m_fill;
     Ref<Rect> m_handle;
 };
