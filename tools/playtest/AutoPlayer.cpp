@@ -122,8 +122,21 @@ Attempt AutoPlayer::Fight(const Callback<void(double)>& watch) {
     const auto outcome = GameController::Instance()->m_gameData;
     Attempt attempt{outcome->m_levelExcel->LEVEL};
     const double start = Time::Now();
+    const Ref<BuildingManager> blue = hub.m_buildingCtrl->GetBuildingManager(EAlignment::Blue);
+    const Buildings buildings = blue->GetBuildings(EBulidngType::None);
+    std::vector<double> lastAtHalf(buildings.size(), 0);
+    std::vector<double> fell(buildings.size(), 0);
     const auto step = [&] {
         attempt.seconds = Time::Now() - start;
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            const Health& life = buildings[i]->m_health;
+            if (life.HP() >= life.MaxHp() / 2) {
+                lastAtHalf[i] = attempt.seconds;
+            }
+            if (buildings[i]->IsAlive()) {
+                fell[i] = attempt.seconds;
+            }
+        }
         attempt.peakSoldiers = std::max(attempt.peakSoldiers, CountSoldiers());
         watch(attempt.seconds);
         if (m_kind == PlayerKind::idle) {
@@ -139,7 +152,10 @@ Attempt AutoPlayer::Fight(const Callback<void(double)>& watch) {
     m_session.RunUntil(Format("the end of level {0}", attempt.level), step, LongestBattle);
     ReleasePilot();
     attempt.won = outcome->m_isGameWin;
-    const Ref<BuildingManager> blue = hub.m_buildingCtrl->GetBuildingManager(EAlignment::Blue);
+    if (!attempt.won) {
+        const auto last = std::ranges::max_element(fell) - fell.begin();
+        attempt.lastFall = fell[last] - lastAtHalf[last];
+    }
     attempt.blueLife = std::max(0.0f, blue->CurBuildingHP()) / blue->TotalBuildingHP();
     return attempt;
 }

@@ -19,6 +19,9 @@ struct Attempt {
     double seconds = 0;
     int peakSoldiers = 0;
     double blueLife = 1;  // the share of the blue buildings' life that is left at the end
+    /// Of a lost attempt, the seconds in which the last blue building went from half its life to
+    /// none: how long the end could be seen coming.
+    double lastFall = 0;
 };
 
 /// Plays the game from screen to screen. It reads the game's state as a person reads the screen,

@@ -52,9 +52,9 @@ void Print(const Attempt& attempt, int unlocks, const StallWatch& stalls) {
                 attempt.level, attempt.won ? "true" : "false", attempt.seconds,
                 Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, CountUpgradeSteps(),
                 unlocks, attempt.blueLife, ResidentMegabytes());
-    std::printf(R"("stalls": %d, "longest_stall": %.1f})"
+    std::printf(R"("last_fall": %.1f, "stalls": %d, "longest_stall": %.1f})"
                 "\n",
-                stalls.Stalls(), stalls.LongestStall());
+                attempt.lastFall, stalls.Stalls(), stalls.LongestStall());
     std::fflush(stdout);
 }
 
