@@ -2,8 +2,10 @@
 
 #include "battle/buildings/BuildingController.h"
 #include "battle/buildings/MilitaryCamp.h"
+#include "battle/heroes/CharacterManager.h"
 #include "battle/heroes/NPCBehavior.h"
 #include "battle/level/GameController.h"
+#include "battle/stones/Stone.h"
 #include "battle/stones/StoneManager.h"
 #include "engine/core/Format.h"
 #include "engine/navigation/Navigation.h"
@@ -119,6 +121,27 @@ TEST_F(CampaignLevelsTest, EveryLevelCanBePlayedWithWhatTheEarlierOnesUnlock) {
     }
     EXPECT_GE(layouts.size(), 12u);
     EXPECT_TRUE(Player().m_levelMgr.GetLevelData(LevelID(1))->IsRecycle());
+}
+
+TEST_F(CampaignLevelsTest, AHeroIsRebornWithTheStonesItCarriedAndOutOfReachOfEveryCamp) {
+    UnlockSoldiers();  // so that every camp of blue stands
+    for (const auto& [id, level] : DICT_LEVEL::Para()) {
+        SCOPED_TRACE(level.SCENE);
+        LoadLevel(level.LEVEL);
+        Begin();
+        Character& hero = Hero(Blue);
+        for (int i = 0; i < 7; ++i) {
+            hero.AddStone(*LoadTemplate("Stones/Stone")->GetComponent<Stone>());
+        }
+        hero.TakeDamage(hero.m_health.MaxHp());
+        RunSeconds(Hub().m_characterMgr->m_rebornWaitTime + 0.1f);
+        ASSERT_TRUE(hero.IsAlive());
+        EXPECT_EQ(hero.m_charData->m_stoneCount, 7);
+        // Where it comes back, nothing takes them from it before its player moves.
+        RunSeconds(3);
+        EXPECT_EQ(hero.m_charData->m_stoneCount, 7);
+        Hub().GameOver(true);
+    }
 }
 
 TEST_F(CampaignLevelsTest, TheAutomaticPlayerWinsTheFirstLevelTheSameWayForTheSameSeed) {
