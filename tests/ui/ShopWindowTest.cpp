@@ -312,6 +312,22 @@ TEST_F(ShopWindowTest, AnUpgradeForGoldMakesTheSoldiersOfThisBattleStronger) {
     EXPECT_GT(soldier->GetComponent<SoldierAttack>()->m_attackData->m_damage, 10);
 }
 
+TEST_F(ShopWindowTest, NoUpgradeIsOfferedForAVideoUntilTheFirstWinNotEvenAfterALoss) {
+    Enter(1);
+    StartBattle();
+    Hub().GameOver(false);
+    RunSeconds(3.5);
+    Click("Restart");
+    RunSeconds(1);
+    ASSERT_EQ(Player().GetItemCount(EItemId::Gold), 30) << "what a lost first level pays";
+    ASSERT_LT(30, Player().m_soldierMgr.m_infantry.UpgradePrice());
+    EXPECT_FALSE(Canvas::CanPress(*Shown("Infantry Card/Gold Upgrade")));
+    EXPECT_FALSE(Shown("Infantry Card/Video Upgrade"));
+
+    Reach(2);
+    EXPECT_TRUE(Shown("Infantry Card/Video Upgrade"));
+}
+
 TEST_F(ShopWindowTest, TheCardsGrantOneVideoBetweenThemAndNoneAtTheTop) {
     UnlockSoldiers();
     ObjSoldierManager& soldiers = Player().m_soldierMgr;
