@@ -3,10 +3,13 @@
 #include <limits>
 
 #include "battle/buildings/BuildingBase.h"
+#include "battle/buildings/BuildingController.h"
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/Character.h"
 #include "battle/heroes/MoveBehavior.h"
 #include "battle/hub/DralmGameControl.h"
+#include "battle/soldiers/Soldier.h"
+#include "battle/soldiers/SoldierController.h"
 #include "battle/stones/Stone.h"
 #include "battle/stones/StoneManager.h"
 #include "engine/canvas/Canvas.h"
@@ -33,6 +36,19 @@ constexpr float FieldArrival = 1.5f;
 constexpr float CampArrival = 1.3f;  // beyond the wall
 constexpr float FieldOfSearch = 80;
 constexpr float CornerReach = 1.2f;
+// How a person who has never seen the game plays, from battles played by hand.
+constexpr double FirstLookMin = 5;  // seconds until it has found the stones and a camp
+constexpr double FirstLookMax = 12;
+constexpr int LoadMin = 4;  // stones it gathers before it goes to pay
+constexpr int LoadMax = 8;
+constexpr float AlarmRadius = 9;        // an enemy this near a blue building alarms it
+constexpr double AlarmReactionMin = 3;  // seconds from seeing an attack to answering it
+constexpr double AlarmReactionMax = 7;
+constexpr double LookAwayAtFirst = 0.4;  // the chance, at each decision, that it looks away
+constexpr double LookAwayAtLast = 0.2;   // once it has played enough
+constexpr double Learning = 0.03;        // less looking away with each battle played
+constexpr double LookAwayMin = 1;        // seconds
+constexpr double LookAwayMax = 3;
 
 Vec2 ThumbRest() {
     return Screen::Size() * Vec2(0.5f, 0.3f);
@@ -93,8 +109,12 @@ void NovicePilot::Step() {
         return;
     }
     if (m_hero != hero) {
+        // A new battle: it looks around before it knows where to go.
         m_hero = hero;
-        m_nextDecision = 0;
+        ++m_battles;
+        m_nextDecision = Time::Now() + Draw(FirstLookMin, FirstLookMax);
+        m_load = DrawLoad();
+        m_answerAt.reset();
     }
     m_seen.push_back({Time::Now(), hero->Position()});
     while (m_seen.front().time < Time::Now() - ReactionTime - GlimpseSpan) {
@@ -102,7 +122,16 @@ void NovicePilot::Step() {
     }
     if (Time::Now() >= m_nextDecision) {
         m_nextDecision = Time::Now() + ThinkingTime;
-        Decide(*hero);
+        // Now and then it looks at the fight, the bars or the counters instead of steering; less
+        // so with each battle it has played.
+        const double lookAway = std::max(LookAwayAtLast, LookAwayAtFirst - Learning * m_battles);
+        if (std::uniform_real_distribution<double>(0, 1)(m_random) < lookAway) {
+            m_nextDecision = Time::Now() + Draw(LookAwayMin, LookAwayMax);
+            m_goal.reset();
+            m_way.clear();
+        } else {
+            Decide(*hero);
+        }
     }
     Steer(*hero);
 }
@@ -120,13 +149,23 @@ void NovicePilot::Decide(const Character& hero) {
     m_aimError = aim(m_random);
     m_dragLength = drag(m_random);
 
-    if (!m_camp || !m_camp->m_building->IsAlive() || !hero.HasStoneCount(m_camp->m_soldierPrice)) {
-        m_camp = NearestAffordableCamp(hero);
+    NoticeAttack();
+    if (m_camp && (!m_camp->m_building->IsAlive() || !hero.HasStoneCount(m_camp->m_soldierPrice))) {
+        m_camp = nullptr;
+        m_load = DrawLoad();  // paid out: off for another load
+    }
+    const int carried = hero.m_charData->m_stoneCount;
+    const std::optional<Vec3> stone = StoneInView(hero);
+    if (!m_camp && m_answerAt && Time::Now() >= *m_answerAt) {
+        m_camp = NearestAffordableCamp(hero, m_alarmAt);  // to the camp under attack
+    }
+    if (!m_camp && (carried >= m_load || (carried > 0 && !stone))) {
+        m_camp = NearestAffordableCamp(hero, hero.Position());
     }
     if (m_camp) {
         m_goal = m_camp->m_building->Position();
         m_arrival = m_camp->m_building->Radius() + CampArrival;
-    } else if (const std::optional<Vec3> stone = NearestStoneInView(hero)) {
+    } else if (stone) {
         m_goal = *stone;
         m_arrival = StoneArrival;
     } else {
@@ -150,25 +189,70 @@ void NovicePilot::Decide(const Character& hero) {
     }
 }
 
-std::optional<Vec3> NovicePilot::NearestStoneInView(const Character& hero) const {
-    std::optional<Vec3> nearest;
+std::optional<Vec3> NovicePilot::StoneInView(const Character& hero) {
+    // It keeps to the stone it chose while that lies there; then it picks any other in sight, not
+    // the nearest, and so wanders.
+    if (m_stone && !m_stone->IsUsedUp() && m_stone->Object().IsActiveInHierarchy() &&
+        IsInView(m_stone->GetTransform().Position())) {
+        return m_stone->GetTransform().Position();
+    }
+    std::vector<Ref<Stone>> seen;
     for (const Ref<Stone>& stone :
          Stone::FindAround(hero.Position(), FieldOfSearch, LayerMask::Of({"Resources"}))) {
-        const Vec3 place = stone->GetTransform().Position();
-        if (IsInView(place) &&
-            (!nearest || Flat(place, hero.Position()) < Flat(*nearest, hero.Position()))) {
-            nearest = place;
+        if (!stone->IsUsedUp() && IsInView(stone->GetTransform().Position())) {
+            seen.push_back(stone);
         }
     }
-    return nearest;
+    if (seen.empty()) {
+        m_stone = nullptr;
+        return std::nullopt;
+    }
+    m_stone = seen[std::uniform_int_distribution<std::size_t>(0, seen.size() - 1)(m_random)];
+    return m_stone->GetTransform().Position();
 }
 
-Ref<MilitaryCamp> NovicePilot::NearestAffordableCamp(const Character& hero) const {
+void NovicePilot::NoticeAttack() {
+    const Ref<DralmGameControl> hub = DralmGameControl::Existing();
+    const std::vector<Ref<Soldier>>* enemies =
+        SoldierController::Instance()->GetSoldiers(EAlignment::Red);
+    if (!enemies) {
+        return;
+    }
+    std::optional<Vec3> attacked;
+    for (const Ref<BuildingBase>& building :
+         hub->m_buildingCtrl->GetBuildings(EAlignment::Blue, EBulidngType::None)) {
+        if (!building->IsAlive() || !IsInView(building->Position())) {
+            continue;
+        }
+        for (const Ref<Soldier>& enemy : *enemies) {
+            if (enemy->IsAlive() && Flat(enemy->Position(), building->Position()) < AlarmRadius &&
+                IsInView(enemy->Position())) {
+                attacked = building->Position();
+            }
+        }
+    }
+    if (!attacked) {
+        m_answerAt.reset();
+    } else if (!m_answerAt) {
+        m_answerAt = Time::Now() + Draw(AlarmReactionMin, AlarmReactionMax);
+        m_alarmAt = *attacked;
+    }
+}
+
+double NovicePilot::Draw(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(m_random);
+}
+
+int NovicePilot::DrawLoad() {
+    return std::uniform_int_distribution<int>(LoadMin, LoadMax)(m_random);
+}
+
+Ref<MilitaryCamp> NovicePilot::NearestAffordableCamp(const Character& hero, const Vec3& to) const {
     Ref<MilitaryCamp> nearest;
     for (const Ref<MilitaryCamp>& camp : MilitaryCamp::OpenTo(EAlignment::Blue)) {
-        if (hero.HasStoneCount(camp->m_soldierPrice) &&
-            (!nearest || Flat(camp->m_building->Position(), hero.Position()) <
-                             Flat(nearest->m_building->Position(), hero.Position()))) {
+        if (camp->m_building->IsAlive() && hero.HasStoneCount(camp->m_soldierPrice) &&
+            (!nearest ||
+             Flat(camp->m_building->Position(), to) < Flat(nearest->m_building->Position(), to))) {
             nearest = camp;
         }
     }
