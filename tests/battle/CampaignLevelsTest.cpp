@@ -169,7 +169,13 @@ protected:
             FromEuler({0, glm::degrees(std::atan2(toCamp.x, toCamp.z)), 0}));
         Carry(side, camp.m_soldierPrice);
         const int price = camp.m_soldierPrice;
-        static_cast<void>(RunUntil([&] { return hero.m_charData->m_stoneCount < price; }, 2));
+        // A payment starts within a few frames, or not at all.
+        static_cast<void>(RunUntil(
+            [&] {
+                return hero.State() == ECharacterState::Build ||
+                       hero.m_charData->m_stoneCount < price;
+            },
+            0.5));
         static_cast<void>(RunUntil([&] { return hero.State() == ECharacterState::Normal; }, 2));
         std::vector<Ref<MilitaryCamp>> paid;
         for (const Ref<MilitaryCamp>& each : camps) {
@@ -184,17 +190,22 @@ protected:
     /// Every point of the camp's pad, on a fine grid around its middle, lies on no other pad.
     static void ExpectNoOtherPadMeets(const MilitaryCamp& camp,
                                       const std::vector<Ref<MilitaryCamp>>& camps) {
-        const CampPad& pad = *camp.GetComponent<CampPad>();
+        const Ref<CampPad> pad = camp.GetComponent<CampPad>();
+        if (!pad) {
+            ADD_FAILURE() << camp.Object().Path() << " is paid from no pad";
+            return;
+        }
         const Vec3 middle = camp.m_building->Position();
         for (float x = -5.5f; x <= 5.5f; x += 0.1f) {
             for (float z = -5.5f; z <= 5.5f; z += 0.1f) {
                 const Vec3 point = middle + Vec3(x, 0, z);
-                if (!pad.Holds(point)) {
+                if (!pad->Holds(point)) {
                     continue;
                 }
                 for (const Ref<MilitaryCamp>& other : camps) {
-                    if (other->m_building != camp.m_building) {
-                        ASSERT_FALSE(other->GetComponent<CampPad>()->Holds(point))
+                    const Ref<CampPad> otherPad = other->GetComponent<CampPad>();
+                    if (other->m_building != camp.m_building && otherPad) {
+                        ASSERT_FALSE(otherPad->Holds(point))
                             << camp.Object().Path() << " and " << other->Object().Path() << " at "
                             << point.x << ", " << point.z;
                     }

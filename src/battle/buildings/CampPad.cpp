@@ -1,5 +1,8 @@
 #include "battle/buildings/CampPad.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "battle/buildings/MilitaryCamp.h"
