@@ -95,6 +95,19 @@ float Loudness(const std::vector<Samples>& channels, Speakers speakers) {
     return std::ranges::max(LoudnessOverTime(channels, speakers));
 }
 
+float MeanLoudness(const std::vector<Samples>& channels, Speakers speakers) {
+    double sum = 0;
+    std::size_t length = 1;
+    for (const Samples& channel : channels) {
+        for (const float sample : Weigh(channel, speakers)) {
+            sum += static_cast<double>(sample) * sample;
+        }
+        length = std::max(length, channel.size());
+    }
+    const double mean = std::max(sum / static_cast<double>(length), 1e-12);
+    return std::max(static_cast<float>(-0.691 + 10 * std::log10(mean)), Silence);
+}
+
 std::vector<Samples> Deinterleave(const std::vector<float>& samples, int channels) {
     std::vector<Samples> split(static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < samples.size(); ++i) {

@@ -18,6 +18,8 @@ Samples HighPass(Samples samples, double hertz);
 std::vector<float> LoudnessOverTime(const std::vector<Samples>& channels, Speakers speakers);
 /// Of the loudest 400 ms.
 float Loudness(const std::vector<Samples>& channels, Speakers speakers);
+/// Of the whole sound, its silences included.
+float MeanLoudness(const std::vector<Samples>& channels, Speakers speakers);
 
 /// The channels of interleaved samples.
 std::vector<Samples> Deinterleave(const std::vector<float>& samples, int channels);
