@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -122,6 +123,7 @@ TEST_F(AudioTest, SoundsThatWouldPeakTogetherPastFullScaleAreTurnedDownUnderIt) 
         Audio::PlayAt(Sine(hertz, 0.6f, 0.4f), {});
     }
     const Mix loud = Listen(440);
+    fmt::print("three sounds at once peak at {:.1f} dBFS\n", 20 * std::log10(loud.peak));
     EXPECT_LT(loud.peak, 0.89f) << "-1 dBFS";
     EXPECT_GT(loud.peak, 0.7f) << "turned down no further than it needs";
     Listen(440);
