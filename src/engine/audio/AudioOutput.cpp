@@ -148,13 +148,14 @@ void AudioOutput::Start(std::uint64_t voice, const std::shared_ptr<AudioClip>& c
     const unsigned source = channel->source;
     const float share = 1 / std::sqrt(static_cast<float>(copies + 1));
     *channel = {source, clip.get(), voice, Time::Real(), share};
-    alSourceStop(source);
+    alSourceRewind(source);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, clip->channels == 2);
     alSourcef(source, AL_PITCH, 1 + m_random.Range(-1.0f, 1.0f) * clip->pitchSpread);
     Adjust(voice, setting);
-    alSourcePlay(source);
+    // The mix makes room for the new sound before the device can play any of it.
     Balance();
+    alSourcePlay(source);
 }
 
 void AudioOutput::Adjust(std::uint64_t voice, const Setting& setting) {
@@ -228,10 +229,11 @@ void AudioOutput::Balance() {
     m_balancedAt = now;
 
     // Of the crowd's sounds, all but the loudest, so that one sound alone keeps its level.
+    // A sound about to start is rewound and not yet playing.
     const auto sounding = [](const Channel& channel) {
         ALint state = AL_STOPPED;
         alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-        return channel.clip && channel.voice != 0 && state == AL_PLAYING;
+        return channel.clip && channel.voice != 0 && (state == AL_PLAYING || state == AL_INITIAL);
     };
     double crowdPower = 0;
     double loudest = 0;
