@@ -4,6 +4,7 @@
 #include "bake/sound/Meter.h"
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/hub/DralmAudio.h"
+#include "battle/hub/DralmGameControl.h"
 #include "engine/audio/Audio.h"
 #include "frame/audio/AudioManager.h"
 #include "support/ArmyTest.h"
@@ -18,6 +19,7 @@ class BattleSoundTest : public ArmyTest {
 protected:
     struct Heard {
         std::vector<float> loudness;  // of each 400 ms, a tenth of a second apart
+        std::vector<float> longer;    // of each 3 s
         float peak = 0;
 
         float At(double fraction) const { return bake::Percentile(loudness, fraction); }
@@ -33,7 +35,9 @@ protected:
             const std::vector<float> heard = Audio::Capture(FrameTime);
             samples.insert(samples.end(), heard.begin(), heard.end());
         }
-        Heard heard{bake::LoudnessOverTime(bake::Deinterleave(samples, 2), Speakers::Phone)};
+        const std::vector<bake::Samples> channels = bake::Deinterleave(samples, 2);
+        Heard heard{bake::LoudnessOverTime(channels, Speakers::Phone),
+                    bake::LoudnessOverTime(channels, Speakers::Phone, 3)};
         for (const float sample : samples) {
             heard.peak = std::max(heard.peak, std::abs(sample));
         }
@@ -81,7 +85,7 @@ protected:
     /// until about fifty fight. The blue hero stands where it was born or, as a player who fights
     /// along, 3 units behind its soldier nearest to the enemy, put there again every second; idle,
     /// it does not swing. The effects are heard without the music.
-    Heard LevelBattle(int level, double seconds, Place place) {
+    Heard LevelBattle(int level, double seconds, Place place, std::size_t most = 50) {
         LoadLevel(level);
         Begin();
         Character& hero = Hero(Blue);
@@ -111,7 +115,7 @@ protected:
             const std::size_t onField = Army(Blue).size() + Army(Red).size();
             for (const EAlignment side : {Blue, Red}) {
                 for (const auto& camp : MilitaryCamp::OpenTo(side)) {
-                    if (onField < 50 && camp->StoneCount() == 0) {
+                    if (onField < most && camp->StoneCount() == 0) {
                         camp->AddStone(camp->m_soldierPrice);
                     }
                 }
@@ -223,6 +227,73 @@ TEST_F(BattleSoundTest, TheMusicCarriesThroughALevelAsTheGamePlaysIt) {
                    loudest - around);
         EXPECT_GT(loudest, around) << name;
     }
+}
+
+TEST_F(BattleSoundTest, TheMusicCarriesThroughTheBiggestBattleOfEachChapter) {
+    // Every camp is paid as soon as it is empty, so that each level fields all the soldiers that
+    // its camps can make; of each chapter, the last level and the one with the most soldiers.
+    UnlockSoldiers();
+    ASSERT_TRUE(Audio::OpenLoopback());
+    LoadLevel(1);
+    const Heard music = Music();
+    const float musicMedian = bake::Percentile(music.longer, 0.5);
+    fmt::print("music {:.1f} LUFS at the median of 3 s, {:.1f} of 400 ms\n", musicMedian,
+               music.At(0.5));
+    for (const int level : {9, 10, 16, 20, 28, 30}) {
+        SCOPED_TRACE(level);
+        const Heard heard = LevelBattle(level, 30, Place::Alongside, 1000);
+        const float soldiers =
+            bake::Percentile(std::vector<float>(fighting.begin(), fighting.end()), 0.5);
+        const float over = bake::Percentile(heard.longer, 0.5) - musicMedian;
+        const auto drowned = std::ranges::count_if(
+            heard.loudness, [&](float loudness) { return loudness >= music.At(0.5) + 6; });
+        fmt::print("level {}, {:.0f} soldiers, the hero alongside: {:+.1f} LU at the median of "
+                   "3 s; the music 6 LU or more under the effects in {:.0f}% of 400 ms; peaks at "
+                   "{:.1f} dBFS\n",
+                   level, soldiers, over,
+                   100.0 * static_cast<double>(drowned) /
+                       static_cast<double>(heard.loudness.size()),
+                   20 * std::log10(heard.peak));
+        EXPECT_GE(soldiers, 100);
+        EXPECT_LT(over, 3);
+        EXPECT_LT(heard.peak, 0.89f) << "-1 dBFS";
+    }
+}
+
+TEST_F(BattleSoundTest, NoBattleWonOrLostPeaksOverMinusOneDecibelOfFullScale) {
+    // The loudest moment of an ending: its jingle, the last building's burst, a monster's blow and
+    // the hero's swing, all beside the hero, over the fight that the level's camps make by then.
+    UnlockSoldiers();
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const auto burst = Resources::Load<AudioClip>("Audios/Sounds/BuildingBurst");
+    float loudest = 0;
+    for (int level = 1; level <= 30; ++level) {
+        for (const bool won : {true, false}) {
+            SCOPED_TRACE(fmt::format("level {}, {}", level, won ? "won" : "lost"));
+            LoadLevel(level);
+            Begin();
+            for (int frame = 0; frame < RoundToInt(4 / FrameTime); ++frame) {
+                for (const EAlignment side : {Blue, Red}) {
+                    for (const auto& camp : MilitaryCamp::OpenTo(side)) {
+                        if (camp->StoneCount() == 0) {
+                            camp->AddStone(camp->m_soldierPrice);
+                        }
+                    }
+                }
+                RunFrames();
+                Audio::Capture(FrameTime);
+            }
+            const Vec3 hero = Hero(Blue).Position();
+            Audio::PlayAt(burst, hero);
+            DralmAudio::Instance()->PlayMonsterAttackAudio(0, hero);
+            DralmAudio::Instance()->PlayCharacterAttackClip(hero);
+            DralmGameControl::Instance()->GameOver(won);
+            const Heard heard = Listen(3);
+            loudest = std::max(loudest, heard.peak);
+            EXPECT_LT(heard.peak, 0.89f) << "-1 dBFS";
+        }
+    }
+    fmt::print("the loudest ending peaks at {:.1f} dBFS\n", 20 * std::log10(loudest));
 }
 
 }  // namespace

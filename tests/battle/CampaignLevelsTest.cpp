@@ -1,6 +1,9 @@
+#include <array>
+#include <map>
 #include <set>
 
 #include "battle/buildings/BuildingController.h"
+#include "battle/buildings/CampPad.h"
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/CharacterManager.h"
 #include "battle/heroes/NPCBehavior.h"
@@ -102,6 +105,181 @@ protected:
         }
     }
 };
+
+/// Sets a hero with exactly a camp's price on points of the ground that the camp draws around
+/// it, and on points just off it, and tells which camps took the stones.
+class CampPayTest : public CampaignLevelsTest {
+protected:
+    struct Spot {
+        Vec3 point;  // in the frame of the camp's drawn pad
+        bool onPad;
+    };
+
+    /// The stone's sign at the front, at its middle, at its outer edge and 1.1 to either side; the
+    /// ring all round, near the camp and near its rim; and just short of the sign and of the ring.
+    static std::vector<Spot> Spots() {
+        std::vector<Spot> spots = {{{-3.9f, 0, 0}, true},     {{-4.95f, 0, 0}, true},
+                                   {{-3.9f, 0, 1.1f}, true},  {{-3.9f, 0, -1.1f}, true},
+                                   {{-6.2f, 0, 0}, false},    {{-6.2f, 0, 1.1f}, false},
+                                   {{-6.2f, 0, -1.1f}, false}};
+        for (int step = 0; step < 12; ++step) {
+            const float angle = glm::radians(30.0f * static_cast<float>(step) + 15);
+            const Vec3 direction(std::cos(angle), 0, std::sin(angle));
+            spots.push_back({direction * 3.9f, true});
+            spots.push_back({direction * 4.3f, true});
+            spots.push_back({direction * 5.6f, false});
+        }
+        return spots;
+    }
+
+    /// Only the camps that the hero pays into count, so nothing is made, taken or fought over.
+    static void Freeze() {
+        for (const Ref<BuildingBase>& building : Scenes::FindComponents<BuildingBase>()) {
+            building->SetBuildingInactive();
+        }
+        for (const Ref<StoneManager>& field : Scenes::FindComponents<StoneManager>()) {
+            field->StopCreateResources();
+            field->SetEnabled(false);
+        }
+        for (const Ref<Stone>& stone : Scenes::FindComponents<Stone>()) {
+            Destroy(&stone->Object());
+        }
+        const Ref<NPCBehavior> mind = Hero(Red).GetComponent<NPCBehavior>();
+        mind->StopNavigation();
+        mind->SetEnabled(false);
+    }
+
+    static void Carry(EAlignment side, int stones) {
+        Hero(side).ReduceStone(Hero(side).m_charData->m_stoneCount);
+        for (int i = 0; i < stones; ++i) {
+            Hero(side).AddStone(*LoadTemplate("Stones/Stone")->GetComponent<Stone>());
+        }
+    }
+
+    /// The camps that took stones from a hero set on that point with that camp's price.
+    std::vector<Ref<MilitaryCamp>> PaidFrom(EAlignment side, const Vec3& point,
+                                            const MilitaryCamp& camp) {
+        const std::vector<Ref<MilitaryCamp>> camps = MilitaryCamp::OpenTo(side);
+        for (const Ref<MilitaryCamp>& each : camps) {
+            each->ReduceStone(each->StoneCount());
+        }
+        Character& hero = Hero(side);
+        hero.GetTransform().SetPosition(point);
+        const Vec3 toCamp = camp.m_building->Position() - point;
+        hero.GetTransform().SetRotation(
+            FromEuler({0, glm::degrees(std::atan2(toCamp.x, toCamp.z)), 0}));
+        Carry(side, camp.m_soldierPrice);
+        const int price = camp.m_soldierPrice;
+        // A payment starts within a few frames, or not at all.
+        static_cast<void>(RunUntil(
+            [&] {
+                return hero.State() == ECharacterState::Build ||
+                       hero.m_charData->m_stoneCount < price;
+            },
+            0.5));
+        static_cast<void>(RunUntil([&] { return hero.State() == ECharacterState::Normal; }, 2));
+        std::vector<Ref<MilitaryCamp>> paid;
+        for (const Ref<MilitaryCamp>& each : camps) {
+            if (each->StoneCount() > 0) {
+                paid.push_back(each);
+            }
+        }
+        Carry(side, 0);
+        return paid;
+    }
+
+    /// Every point of the camp's pad, on a fine grid around its middle, lies on no other pad.
+    static void ExpectNoOtherPadMeets(const MilitaryCamp& camp,
+                                      const std::vector<Ref<MilitaryCamp>>& camps) {
+        const Ref<CampPad> pad = camp.GetComponent<CampPad>();
+        if (!pad) {
+            ADD_FAILURE() << camp.Object().Path() << " is paid from no pad";
+            return;
+        }
+        const Vec3 middle = camp.m_building->Position();
+        for (float x = -5.5f; x <= 5.5f; x += 0.1f) {
+            for (float z = -5.5f; z <= 5.5f; z += 0.1f) {
+                const Vec3 point = middle + Vec3(x, 0, z);
+                if (!pad->Holds(point)) {
+                    continue;
+                }
+                for (const Ref<MilitaryCamp>& other : camps) {
+                    const Ref<CampPad> otherPad = other->GetComponent<CampPad>();
+                    if (other->m_building != camp.m_building && otherPad) {
+                        ASSERT_FALSE(otherPad->Holds(point))
+                            << camp.Object().Path() << " and " << other->Object().Path() << " at "
+                            << point.x << ", " << point.z;
+                    }
+                }
+            }
+        }
+    }
+
+    /// Whether a hero can stand there: on the ground that the walkers have.
+    static bool CanStand(const Vec3& point) {
+        const std::optional<Vec3> nearest = Navigation::NearestPoint(point, 1);
+        return nearest &&
+               glm::distance(Vec2(nearest->x, nearest->z), Vec2(point.x, point.z)) < 0.5f;
+    }
+};
+
+TEST_F(CampPayTest, EveryCampIsPaidFromTheGroundItDrawsAndFromNowhereElse) {
+    UnlockSoldiers();
+    // On a pad: placements, those that paid another camp, those that paid none; off it: placements
+    // and those that paid the camp.
+    std::map<EAlignment, std::array<int, 5>> figures;
+    for (const auto& [id, level] : DICT_LEVEL::Para()) {
+        LoadLevel(level.LEVEL);
+        Begin();
+        Freeze();
+        for (const EAlignment side : {Blue, Red}) {
+            Hero(EnemyOf(side)).GetTransform().SetPosition({0, 0, -60});
+            const std::vector<Ref<MilitaryCamp>> camps = MilitaryCamp::OpenTo(side);
+            for (const Ref<MilitaryCamp>& camp : camps) {
+                const Ref<SceneObject> pad = camp->Object().Find("Look/Apron");
+                ASSERT_TRUE(pad) << camp->Object().Path();
+                ExpectNoOtherPadMeets(*camp, camps);
+                for (const Spot& spot : Spots()) {
+                    const Vec3 point = pad->GetTransform().ToWorld(spot.point) * Vec3(1, 0, 1);
+                    if (!CanStand(point)) {
+                        continue;
+                    }
+                    const std::vector<Ref<MilitaryCamp>> paid = PaidFrom(side, point, *camp);
+                    const bool paidThis = std::ranges::count(paid, camp) > 0;
+                    std::string paidNames;
+                    for (const Ref<MilitaryCamp>& each : paid) {
+                        const Vec3 at = each->m_building->Position();
+                        paidNames += Format(" {0} at {1}, {2}", each->Object().Path(), at.x, at.z);
+                    }
+                    const auto where = [&] {
+                        const Vec3 at = camp->m_building->Position();
+                        return Format(
+                            "level {0}, {1} hero at {2}, {3} of {4} at {5}, {6}; paid:{7}",
+                            level.LEVEL, EnumName(side), spot.point.x, spot.point.z,
+                            camp->Object().Path(), at.x, at.z, paidNames);
+                    };
+                    std::array<int, 5>& counts = figures[side];
+                    if (spot.onPad) {
+                        ++counts[0];
+                        counts[1] += paid.size() > (paidThis ? 1u : 0u) ? 1 : 0;
+                        counts[2] += paid.empty() ? 1 : 0;
+                        EXPECT_TRUE(paidThis && paid.size() == 1) << where();
+                    } else {
+                        ++counts[3];
+                        counts[4] += paidThis ? 1 : 0;
+                        EXPECT_FALSE(paidThis) << where();
+                    }
+                }
+            }
+        }
+        Hub().GameOver(true);
+    }
+    for (const auto& [side, counts] : figures) {
+        std::printf("%s hero: of %d points on a pad, %d paid another camp and %d paid none; "
+                    "of %d points off it, %d paid\n",
+                    EnumName(side).c_str(), counts[0], counts[1], counts[2], counts[3], counts[4]);
+    }
+}
 
 TEST_F(CampaignLevelsTest, EveryLevelCanBePlayedWithWhatTheEarlierOnesUnlock) {
     std::set<std::string> layouts;

@@ -1,3 +1,4 @@
+#include "battle/buildings/CampPad.h"
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/AttackBehaviour.h"
 #include "battle/heroes/BuildBehavior.h"
@@ -92,55 +93,58 @@ TEST_F(HeroTest, CollectsBeforeBuildingAndPaysWholePricesOnly) {
     EXPECT_EQ(layers[1]->Object().ChildCount(), 0);
 }
 
-TEST_F(HeroTest, BetweenTwoCampsPaysTheOneWhosePriceItCarries) {
-    // The own camp comes first, but asks for more than the hero has.
-    LoadArena("BlueBuildings: {children: [{template: Camps/BlueInfantry, name: Dear,"
-              " with: {price: 5, time: 100}}]},"
-              "NeutralBuildings: {children: [{template: Camps/NeutralInfantry, name: Cheap,"
+TEST_F(HeroTest, WherePadsMeetPaysTheFirstCampInReachItsOwnBeforeANeutralOne) {
+    // No level lets two pads meet; here they do, by a strip between the two camps.
+    LoadArena("BlueBuildings: {children: [{template: Camps/BlueInfantry, name: Own,"
+              " with: {price: 3, time: 100}}]},"
+              "NeutralBuildings: {children: [{template: Camps/NeutralInfantry, name: Neutral,"
               " position: [0, 0, -8.5], with: {price: 2, time: 100}}]}");
     Begin();
-    Place(Blue, {-3.6f, 0, -4.25f});
+    Place(Blue, {-1, 0, -4.25f});
     Give(Blue, 2);
     RunSeconds(1);
-    EXPECT_EQ(Carried(Blue), 0);
+    EXPECT_EQ(Carried(Blue), 2) << "the own camp holds it, and asks for more";
 
-    // Once it carries the dearer price, the own camp has it again.
-    Give(Blue, 5);
+    Give(Blue, 1);
     RunSeconds(1);
-    EXPECT_EQ(Carried(Blue), 0);
-    EXPECT_EQ(Object("Dear").GetComponent<MilitaryCamp>()->StoneCount(), 0) << "at work";
+    EXPECT_EQ(Carried(Blue), 0) << "the neutral camp would have left it one";
 }
 
-TEST_F(HeroTest, PaysFromAnywhereOnTheGroundThatTheCampDrawsForIt) {
+TEST_F(HeroTest, PaysFromTheGroundThatTheCampDrawsForItAndFromNowhereElse) {
     LoadArena("BlueBuildings: {children: [{template: Camps/BlueInfantry, name: Camp,"
-              " with: {price: 1, time: 100}}]}");
+              " with: {price: 1, time: 100}}]},"
+              "RedBuildings: {children: [{template: Camps/RedInfantry, name: Enemy,"
+              " position: [0, 0, 12]}]}");
     Begin();
-    // The stone's sign at the front, at its middle and its edges, and the dashed ring. From the
-    // camera behind it, a hero whose feet are up to 2.3 units short of the sign's middle covers
-    // the sign, and so seems to stand on it.
-    const Vec3 spots[] = {{-3.9f, 0, 0},     {-4.95f, 0, 0}, {-3.9f, 0, 1.1f}, {-3.9f, 0, -1.1f},
-                          {-3.1f, 0, -3.1f}, {0, 0, 4.4f},   {-6.2f, 0, 0},    {-6.2f, 0, 1.1f}};
-    for (const Vec3& spot : spots) {
+    const CampPad& pad = *Object("Camp").GetComponent<CampPad>();
+    // The stone's sign at the front, at its middle and its edges, then the dashed ring; then just
+    // short of the sign and of the ring, where a hero seen from behind seems to stand on them.
+    const struct {
+        Vec3 spot;
+        bool pays;
+    } cases[] = {{{-3.9f, 0, 0}, true},     {{-4.95f, 0, 0}, true},    {{-3.9f, 0, 1.1f}, true},
+                 {{-3.9f, 0, -1.1f}, true}, {{-3.1f, 0, -3.1f}, true}, {{0, 0, 4.4f}, true},
+                 {{-6.2f, 0, 0}, false},    {{-6.2f, 0, 1.1f}, false}, {{-5.4f, 0, 0}, false},
+                 {{0, 0, -4.8f}, false},    {{3.5f, 0, 3.5f}, false}};
+    for (const auto& each : cases) {
         for (const float facing : {0.0f, 45.0f, 90.0f}) {
             Place(Blue, {-12, 0, 0});
             RunFrames(10);
-            Place(Blue, spot);
+            EXPECT_FALSE(pad.IsLit());
+            Place(Blue, each.spot);
             Hero(Blue).GetTransform().SetLocalRotation(FromEuler({0, facing, 0}));
             Give(Blue, 1);
             RunSeconds(1);
-            EXPECT_EQ(Carried(Blue), 0)
-                << "at " << spot.x << ", " << spot.z << " facing " << facing;
+            EXPECT_EQ(Carried(Blue), each.pays ? 0 : 1)
+                << "at " << each.spot.x << ", " << each.spot.z << " facing " << facing;
+            EXPECT_EQ(pad.IsLit(), each.pays) << "at " << each.spot.x << ", " << each.spot.z;
             Hero(Blue).m_charData->m_stoneCount = 0;
         }
     }
-    for (const float facing : {0.0f, 45.0f, 90.0f}) {
-        Place(Blue, {-9.5f, 0, 0});
-        Hero(Blue).GetTransform().SetLocalRotation(FromEuler({0, facing, 0}));
-        Give(Blue, 1);
-        RunSeconds(1);
-        EXPECT_EQ(Carried(Blue), 1) << "well off the camp's ground, facing " << facing;
-        Hero(Blue).m_charData->m_stoneCount = 0;
-    }
+    // A pad that the player cannot pay does not light up under its hero.
+    Place(Blue, {-3.9f, 0, 12});
+    RunFrames(2);
+    EXPECT_FALSE(Object("Enemy").GetComponent<CampPad>()->IsLit());
 }
 
 TEST_F(HeroTest, StrikesEnemiesInReachButNothingNeutral) {

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -102,14 +103,32 @@ TEST_F(AudioTest, ACrowdNeitherClipsNorDrownsTheRest) {
     const Mix crowd = Listen(440, fight);
     EXPECT_LT(crowd.peak, 0.95f);
     EXPECT_NEAR(crowd.left, alone, 0.01f);
-    Audio::PlayAt(Sine(700, 1), {});
-    EXPECT_NEAR(Listen(700, fight).left, alone, 0.02f) << "a single new sound still comes through";
+    Audio::PlayAt(Sine(700, 1, 0.15f), {});
+    EXPECT_NEAR(Listen(700, fight).left, alone / 2, 0.01f)
+        << "a single new sound still comes through";
 
     // More different sounds than there are channels.
     for (int sound = 0; sound < 40; ++sound) {
         Audio::PlayAt(Sine(2000.0f + static_cast<float>(sound) * 50, 1, 0.02f), {});
     }
     EXPECT_NEAR(Listen(440).left, alone, 0.01f) << "the music keeps its channel";
+}
+
+TEST_F(AudioTest, SoundsThatWouldPeakTogetherPastFullScaleAreTurnedDownUnderIt) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    PlayLoop(440);
+    const float alone = Listen(440).left;
+    // Each alone leaves room; together they would reach 1.5 times full scale.
+    for (const float hertz : {500.0f, 610.0f, 730.0f}) {
+        Audio::PlayAt(Sine(hertz, 0.6f, 0.4f), {});
+    }
+    const Mix loud = Listen(440);
+    fmt::print("three sounds at once peak at {:.1f} dBFS\n", 20 * std::log10(loud.peak));
+    EXPECT_LT(loud.peak, 0.89f) << "-1 dBFS";
+    EXPECT_GT(loud.peak, 0.7f) << "turned down no further than it needs";
+    Listen(440);
+    Listen(440);
+    EXPECT_NEAR(Listen(440).left, alone, 0.005f) << "and back up once they have ended";
 }
 
 TEST_F(AudioTest, OfACrowdFarAndNearTheNearestAreHeard) {

@@ -82,14 +82,25 @@ double BinHertz(std::size_t bin) {
     return static_cast<double>(bin) * AudioClip::SampleRate / FrameLength;
 }
 
+/// The share of a clip's energy that lies above that frequency, from one transform of the whole
+/// clip, so that its attack counts as fully as the rest.
 double ShareAbove(const Samples& samples, double hertz) {
+    std::size_t length = 1;
+    while (length < samples.size()) {
+        length *= 2;
+    }
+    std::vector<std::complex<double>> values(samples.begin(), samples.end());
+    values.resize(length);
+    FourierTransform(values);
     double above = 0;
     double all = 0;
-    for (const auto& frame : Spectrogram(samples)) {
-        for (std::size_t bin = 1; bin < frame.size(); ++bin) {
-            all += frame[bin];
-            above += BinHertz(bin) > hertz ? frame[bin] : 0;
-        }
+    for (std::size_t bin = 1; bin <= length / 2; ++bin) {
+        const double power = std::norm(values[bin]);
+        all += power;
+        above +=
+            static_cast<double>(bin) * AudioClip::SampleRate / static_cast<double>(length) > hertz
+                ? power
+                : 0;
     }
     return above / all;
 }
@@ -141,32 +152,50 @@ double Distance(const std::vector<std::vector<double>>& a,
     return sum / count;
 }
 
-/// The clear partials of the 8192 samples centred on `middle`, in cents above C4. A clear partial
-/// is a peak that stands 15 dB over the middle of the spectrum a third of an octave round it,
-/// within 25 dB of `top`, the loudest of the clip.
-std::vector<double> ClearPartials(const Samples& samples, std::ptrdiff_t middle, double& top) {
-    constexpr std::ptrdiff_t Length = 8192;
-    std::vector<std::complex<double>> values(Length);
-    for (std::ptrdiff_t i = 0; i < Length; ++i) {
-        const std::ptrdiff_t at = middle - Length / 2 + i;
+/// A frame long enough for a partial as low as `lowest` holds a dozen bins in the third of an
+/// octave round it, which the test of a clear partial below needs; a frame twice as long reads the
+/// octave under it. Shorter frames follow a note that holds only briefly.
+struct Reading {
+    std::ptrdiff_t length;
+    double lowest;
+};
+constexpr Reading Readings[] = {{4096, 300}, {8192, 150}, {16384, 75}, {32768, 37.5}};
+
+/// The clear partials of `length` samples centred on `middle`, from `lowest` up to twice as high
+/// (or to the top, in the shortest frame), in cents above C4. A clear partial is a peak that
+/// stands 15 dB over the middle of the spectrum a third of an octave round it, within 25 dB of
+/// `top`, the loudest of the clip. Levels are those of a sine's amplitude, whatever the length.
+std::vector<double> ClearPartials(const Samples& samples, std::ptrdiff_t middle,
+                                  const Reading& reading, double& top) {
+    const std::ptrdiff_t length = reading.length;
+    std::vector<std::complex<double>> values(static_cast<std::size_t>(length));
+    for (std::ptrdiff_t i = 0; i < length; ++i) {
+        const std::ptrdiff_t at = middle - length / 2 + i;
         if (at >= 0 && at < std::ssize(samples)) {
-            const double hann = 0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(i) / Length);
+            const double hann =
+                0.5 - 0.5 * std::cos(2 * Pi * static_cast<double>(i) / static_cast<double>(length));
             values[static_cast<std::size_t>(i)] = samples[static_cast<std::size_t>(at)] * hann;
         }
     }
     FourierTransform(values);
-    std::vector<double> level(Length / 2);
+    const double scale = 4.0 / static_cast<double>(length * length);
+    std::vector<double> level(values.size() / 2);
     for (std::size_t bin = 0; bin < level.size(); ++bin) {
-        level[bin] = 10 * std::log10(std::norm(values[bin]) + 1e-20);
+        level[bin] = 10 * std::log10(std::norm(values[bin]) * scale + 1e-20);
     }
     top = std::max(top, std::ranges::max(level));
+    const double binHertz = AudioClip::SampleRate / static_cast<double>(length);
+    const double highest = reading.lowest == Readings[0].lowest ? 1e9 : 2 * reading.lowest;
     std::vector<double> partials;
     for (std::size_t bin = 8; bin + 8 < level.size(); ++bin) {
-        if (level[bin] < top - 25) {
+        const double binAt = static_cast<double>(bin) * binHertz;
+        if (level[bin] < top - 25 || binAt < reading.lowest * 0.97 || binAt >= highest * 1.03) {
             continue;
         }
-        const auto end = std::min(static_cast<std::size_t>(bin * 1.25), level.size());
-        std::vector<double> around(level.begin() + static_cast<std::ptrdiff_t>(bin * 0.8),
+        const auto end =
+            std::min(static_cast<std::size_t>(static_cast<double>(bin) * 1.25), level.size());
+        std::vector<double> around(level.begin() +
+                                       static_cast<std::ptrdiff_t>(static_cast<double>(bin) * 0.8),
                                    level.begin() + static_cast<std::ptrdiff_t>(end));
         if (level[bin] < std::ranges::max(around) ||
             level[bin] - bake::Percentile(std::vector<float>(around.begin(), around.end()), 0.5) <
@@ -177,44 +206,50 @@ std::vector<double> ClearPartials(const Samples& samples, std::ptrdiff_t middle,
         const double left = level[bin - 1];
         const double right = level[bin + 1];
         const double shift = 0.5 * (left - right) / (left - 2 * level[bin] + right);
-        const double hertz = (static_cast<double>(bin) + shift) * AudioClip::SampleRate / Length;
-        if (hertz >= 150) {
+        const double hertz = (static_cast<double>(bin) + shift) * binHertz;
+        if (hertz >= reading.lowest && hertz < highest) {
             partials.push_back(1200 * std::log2(hertz / 261.6256));
         }
     }
     return partials;
 }
 
-/// How far each pitch that the first second holds lies from the nearest note of C major, in cents,
-/// by its frequency. It is read 186 ms at a time, every 46 ms, and a pitch is a clear partial that
-/// the reading before found too, within 15 cents; a glide that passes through is none.
+/// How far each pitch that the clip holds lies from the nearest note of C major, in cents, by its
+/// frequency. It is read every 46 ms, each octave in frames long enough for it, and a pitch is a
+/// clear partial that the reading before found too, within 15 cents; a glide that passes through
+/// is none.
 std::map<int, double> OffKey(const Samples& samples) {
     constexpr std::ptrdiff_t Step = 2048;
     double top = -300;
-    for (std::ptrdiff_t middle = 0; middle < std::ssize(samples); middle += Step) {
-        ClearPartials(samples, middle, top);
+    for (const Reading& reading : Readings) {
+        for (std::ptrdiff_t middle = 0; middle < std::ssize(samples); middle += Step) {
+            ClearPartials(samples, middle, reading, top);
+        }
     }
     std::map<int, double> pitches;
-    std::vector<double> before;
-    for (std::ptrdiff_t middle = 0; middle < AudioClip::SampleRate + Step; middle += Step) {
-        const std::vector<double> now = ClearPartials(samples, middle, top);
-        for (const double cents : now) {
-            if (std::ranges::none_of(before, [&](double c) { return std::abs(c - cents) < 15; })) {
-                continue;
-            }
-            double nearest = 1e9;
-            for (int octave = -3; octave < 6; ++octave) {
-                for (const int step : {0, 2, 4, 5, 7, 9, 11}) {
-                    const double off = cents - 100 * (octave * 12 + step);
-                    nearest = std::abs(off) < std::abs(nearest) ? off : nearest;
+    for (const Reading& reading : Readings) {
+        std::vector<double> before;
+        for (std::ptrdiff_t middle = 0; middle < std::ssize(samples) + Step; middle += Step) {
+            const std::vector<double> now = ClearPartials(samples, middle, reading, top);
+            for (const double cents : now) {
+                if (std::ranges::none_of(before,
+                                         [&](double c) { return std::abs(c - cents) < 15; })) {
+                    continue;
+                }
+                double nearest = 1e9;
+                for (int octave = -4; octave < 6; ++octave) {
+                    for (const int step : {0, 2, 4, 5, 7, 9, 11}) {
+                        const double off = cents - 100 * (octave * 12 + step);
+                        nearest = std::abs(off) < std::abs(nearest) ? off : nearest;
+                    }
+                }
+                const int hertz = RoundToInt(261.6256 * std::exp2(cents / 1200));
+                if (!pitches.contains(hertz) || std::abs(nearest) > std::abs(pitches[hertz])) {
+                    pitches[hertz] = nearest;
                 }
             }
-            const int hertz = RoundToInt(261.6256 * std::exp2(cents / 1200));
-            if (!pitches.contains(hertz) || std::abs(nearest) > std::abs(pitches[hertz])) {
-                pitches[hertz] = nearest;
-            }
+            before = now;
         }
-        before = now;
     }
     return pitches;
 }
@@ -257,21 +292,25 @@ TEST_F(SoundsTest, EveryClipIsHeardAtTheLevelItWasBakedForOnAPhoneToo) {
                     bake::Loudness(HeardChannelsOf(*clip), Speakers::Phone), 0.5f);
     }
 
-    fmt::print("{:14} {:>9} {:>9} {:>8} {:>9}\n", "clip", "LUFS", "phone -", "> 5 kHz", "peak");
+    fmt::print("{:14} {:>9} {:>9} {:>9} {:>8} {:>9}\n", "clip", "LUFS", "phone -", "whole -",
+               "> 5 kHz", "peak");
     for (const auto& clip : Resources::LoadAll<AudioClip>("Audios")) {
         SCOPED_TRACE(clip->Name());
         const auto heard = HeardChannelsOf(*clip);
         const float phone = bake::Loudness(heard, Speakers::Phone);
         const float lost = bake::Loudness(heard, Speakers::Full) - phone;
+        const float lostOverAll =
+            bake::MeanLoudness(heard, Speakers::Full) - bake::MeanLoudness(heard, Speakers::Phone);
         const double hiss = ShareAbove(heard[0], 5000);
         int peak = 0;
         for (const int sample : clip->samples) {
             peak = std::max(peak, std::abs(sample));
         }
         const double peakDecibels = 20 * std::log10(peak / 32767.0);
-        fmt::print("{:14} {:9.1f} {:9.1f} {:7.2f}% {:9.1f}\n", clip->Name(), phone, lost,
-                   100 * hiss, peakDecibels);
-        EXPECT_LT(lost, 3) << "what a phone cannot play";
+        fmt::print("{:14} {:9.1f} {:9.1f} {:9.1f} {:7.2f}% {:9.1f}\n", clip->Name(), phone, lost,
+                   lostOverAll, 100 * hiss, peakDecibels);
+        EXPECT_LT(lost, 3) << "what a phone cannot play, at its loudest";
+        EXPECT_LT(lostOverAll, 3) << "what a phone cannot play, over the whole clip";
         EXPECT_LT(hiss, 0.02) << "a hiss";
         EXPECT_LT(peakDecibels, -1);
     }
@@ -316,12 +355,17 @@ TEST_F(SoundsTest, EveryPitchedClipKeepsToTheKeyOnEveryPlay) {
         }
         ++pitched;
         double worst = 0;
+        int worstHertz = 0;
         for (const auto& [hertz, cents] : pitches) {
-            worst = std::abs(cents) > std::abs(worst) ? cents : worst;
+            if (std::abs(cents) > std::abs(worst)) {
+                worst = cents;
+                worstHertz = hertz;
+            }
             EXPECT_LT(std::abs(cents), 30) << hertz << " Hz";
         }
-        fmt::print("{:14} spread {:4.1f}%, {:2} pitches, the furthest {:+3.0f} cents off the key\n",
-                   clip->Name(), 100 * clip->pitchSpread, pitches.size(), worst);
+        fmt::print("{:14} spread {:4.1f}%, {:2} pitches, the furthest {:+3.0f} cents off the key, "
+                   "at {} Hz\n",
+                   clip->Name(), 100 * clip->pitchSpread, pitches.size(), worst, worstHertz);
         EXPECT_LE(clip->pitchSpread, 0.015f) << "each play stays within a quarter of a semitone";
     }
     EXPECT_GT(pitched, 10);

@@ -68,7 +68,8 @@ struct PayOptions {
 };
 
 /// Walks the hero onto its camps' pads with their prices in hand, and fails when a camp is slow
-/// to take them. Prints a line of JSON a level and one for all.
+/// to take them, or takes them while the hero waits just short of its stone sign, or when the pad
+/// does not light up under the hero. Prints a line of JSON a level and one for all.
 int PaySoak(const SessionOptions& sessionOptions, const PayOptions& options);
 
 }  // namespace dralm::playtest

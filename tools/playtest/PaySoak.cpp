@@ -1,13 +1,15 @@
 // Walks the blue hero onto the pads of its camps again and again, and times how long each camp
 // takes to start taking its stones. The enemy is kept out of the way, so that nothing but paying
 // can occupy the hero, or, with enemies, fights at the camps while the hero cannot fall; a try
-// with an enemy within the hero's reach does not count.
+// with an enemy within the hero's reach does not count. Now and then the hero first waits just
+// short of the camp's stone sign, where it seems to stand on the sign, and must not pay there.
 #include <algorithm>
 #include <cstdio>
 #include <random>
 
 #include "battle/buildings/BuildingBase.h"
 #include "battle/buildings/BuildingController.h"
+#include "battle/buildings/CampPad.h"
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/BuildBehavior.h"
 #include "battle/heroes/CollectBehavior.h"
@@ -33,13 +35,17 @@ constexpr float PadRadius = 4.5f;  // of the ring drawn around a camp
 constexpr float CornerReach = 0.4f;
 constexpr double WalkPatience = 20;  // seconds for a walk that should take a few
 constexpr double PayPatience = 6;
-constexpr int MostSoldiers = 24;  // of each side
+constexpr int MostSoldiers = 24;   // of each side
+constexpr double ShortWait = 1.5;  // just short of the sign, longer than a payment takes to start
 
 struct Figures {
     int tries = 0;
     int failures = 0;
     int unreached = 0;
-    int contested = 0;  // tries left out because an enemy was within the hero's reach
+    int contested = 0;    // tries left out because an enemy was within the hero's reach
+    int shortOfSign = 0;  // waits just short of a sign
+    int paidShort = 0;    // of those, the ones in which the hero paid
+    int unlit = 0;        // pads that did not light up under the hero, or did so off it
     double worstDelay = 0;
 };
 
@@ -277,16 +283,24 @@ private:
             ++figures.unreached;
             return;
         }
-        if (!hero.HasStoneCount(camp.m_soldierPrice)) {
-            // Often just the price, which may be less than a neighbour's.
-            const int spare = std::max(0, std::uniform_int_distribution(-6, 6)(m_random));
-            GiveStones(hero, camp.m_soldierPrice - hero.m_charData->m_stoneCount + spare);
+        const auto giveThePrice = [&] {
+            if (!hero.HasStoneCount(camp.m_soldierPrice)) {
+                // Often just the price, which may be less than a neighbour's.
+                const int spare = std::max(0, std::uniform_int_distribution(-6, 6)(m_random));
+                GiveStones(hero, camp.m_soldierPrice - hero.m_charData->m_stoneCount + spare);
+            }
+        };
+        giveThePrice();
+        if (std::uniform_int_distribution(0, 2)(m_random) == 0) {
+            WaitShortOfTheSign(hero, camp, figures);
+            giveThePrice();
         }
         int before = hero.m_charData->m_stoneCount;
         const auto paying = [&] {
             return hero.State() == ECharacterState::Build || hero.m_charData->m_stoneCount < before;
         };
-        const auto onPad = [&] { return Flat(hero.Position(), middle) <= PadRadius; };
+        const Ref<CampPad> pad = camp.GetComponent<CampPad>();
+        const auto onPad = [&] { return pad && pad->Holds(hero.Position()); };
         WalkTo(hero, *spot, onPad);
         if (!onPad()) {
             WalkTo(hero, *spot);
@@ -319,6 +333,9 @@ private:
         }
         const double delay = Time::Now() - arrived;
         const bool started = paying();
+        if (started && onPad() && !pad->IsLit()) {
+            ++figures.unlit;
+        }
         if (!m_options.shotFile.empty() && !m_shotTaken && started) {
             m_shotTaken = true;
             m_walker.Lift();             // the joystick would hide the pad
@@ -344,6 +361,55 @@ private:
         }
     }
 
+    /// Walks to where the hero's body, seen from the camera behind it, covers the camp's stone
+    /// sign while its feet stand off the pad, and waits there with the price in hand.
+    void WaitShortOfTheSign(Character& hero, MilitaryCamp& camp, Figures& figures) {
+        const Ref<CampPad> pad = camp.GetComponent<CampPad>();
+        const Ref<SceneObject> ground = camp.Object().FindDescendant("Apron");
+        if (!pad || !ground) {
+            return;
+        }
+        const Vec3 wanted = ground->GetTransform().ToWorld({-6.2f, 0, 0});
+        const std::optional<Vec3> point = Navigation::NearestPoint(wanted, 0.3f);
+        const auto onAnyPad = [&](const Vec3& where) {
+            return std::ranges::any_of(
+                MilitaryCamp::OpenTo(hero.Alignment()), [&](const auto& each) {
+                    const Ref<CampPad> other = each->template GetComponent<CampPad>();
+                    return other && other->Holds(where);
+                });
+        };
+        if (!point || onAnyPad(*point) || !Navigation::FindPath(hero.Position(), *point).complete) {
+            return;
+        }
+        if (!WalkTo(hero, *point) || onAnyPad(hero.Position())) {
+            return;
+        }
+        m_walker.Lift();
+        for (const double deadline = Time::Now() + PayPatience;
+             hero.State() != ECharacterState::Normal && Time::Now() < deadline;) {
+            Frame(hero);
+        }
+        // It may have paid on its way here.
+        if (!hero.HasStoneCount(camp.m_soldierPrice)) {
+            GiveStones(hero, camp.m_soldierPrice - hero.m_charData->m_stoneCount);
+        }
+        const int before = hero.m_charData->m_stoneCount;
+        bool paid = false;
+        bool lit = false;
+        for (const double end = Time::Now() + ShortWait; Time::Now() < end;) {
+            Frame(hero);
+            paid = paid || hero.State() == ECharacterState::Build ||
+                   hero.m_charData->m_stoneCount < before;
+            lit = lit || pad->IsLit();
+        }
+        ++figures.shortOfSign;
+        figures.paidShort += paid ? 1 : 0;
+        figures.unlit += lit ? 1 : 0;
+        if (m_options.verbose && (paid || lit)) {
+            Describe(hero, camp, paid ? "paid short of the sign" : "lit short of the sign", 0);
+        }
+    }
+
     Session& m_session;
     PayOptions m_options;
     std::mt19937 m_random;
@@ -365,23 +431,29 @@ int PaySoak(const SessionOptions& sessionOptions, const PayOptions& options) {
     for (int level = 1; level <= last && !session.HasFailed(); ++level) {
         const Figures figures = soak.Level(level, options.tries);
         std::printf(R"({"level": %d, "tries": %d, "failures": %d, "unreached": %d, )"
-                    R"("contested": %d, "worst_delay": %.2f})"
+                    R"("contested": %d, "short_of_sign": %d, "paid_short": %d, "unlit": %d, )"
+                    R"("worst_delay": %.2f})"
                     "\n",
                     level, figures.tries, figures.failures, figures.unreached, figures.contested,
-                    figures.worstDelay);
+                    figures.shortOfSign, figures.paidShort, figures.unlit, figures.worstDelay);
         std::fflush(stdout);
         all.tries += figures.tries;
         all.failures += figures.failures;
         all.unreached += figures.unreached;
         all.contested += figures.contested;
+        all.shortOfSign += figures.shortOfSign;
+        all.paidShort += figures.paidShort;
+        all.unlit += figures.unlit;
         all.worstDelay = std::max(all.worstDelay, figures.worstDelay);
     }
     std::printf(R"({"tries": %d, "failures": %d, "unreached": %d, "contested": %d, )"
-                R"("worst_delay": %.2f})"
+                R"("short_of_sign": %d, "paid_short": %d, "unlit": %d, "worst_delay": %.2f})"
                 "\n",
-                all.tries, all.failures, all.unreached, all.contested, all.worstDelay);
+                all.tries, all.failures, all.unreached, all.contested, all.shortOfSign,
+                all.paidShort, all.unlit, all.worstDelay);
     const int status = session.Finish();
-    return all.failures > 0 || all.unreached > 0 ? 1 : status;
+    const bool failed = all.failures > 0 || all.unreached > 0 || all.paidShort > 0 || all.unlit > 0;
+    return failed ? 1 : status;
 }
 
 }  // namespace dralm::playtest

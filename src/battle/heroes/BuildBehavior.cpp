@@ -1,11 +1,9 @@
 #include "battle/heroes/BuildBehavior.h"
 
-#include <algorithm>
-
+#include "battle/buildings/CampPad.h"
 #include "battle/buildings/MilitaryCamp.h"
 #include "battle/heroes/CollectBehavior.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Physics.h"
 
 namespace dralm {
 
@@ -13,8 +11,6 @@ DRALM_COMPONENT(BuildBehavior);
 
 void BuildBehavior::Describe(Fields& fields) {
     fields("m_checkBuildPoint", m_checkBuildPoint);
-    fields("m_checkBuildSize", m_checkBuildSize);
-    fields("m_checkLayer", m_checkLayer);
     fields("m_buildSpeed", m_buildSpeed);
     fields("m_paySound", m_paySound);
 }
@@ -37,13 +33,8 @@ void BuildBehavior::OnUpdated() {
         SearchBuilding();
     } else if (!IsCampInRange(m_targetCamp)) {
         m_targetCamp = nullptr;
-    } else if (!m_character->HasStoneCount(m_targetCamp->m_soldierPrice)) {
-        // A camp that asks for more than the hero carries must not hold it from a neighbour
-        // whose price it has.
-        if (!m_isBuilding) {
-            SearchBuilding();
-        }
-    } else if (!m_isBuilding && !IsCollectPending()) {
+    } else if (m_character->HasStoneCount(m_targetCamp->m_soldierPrice) && !m_isBuilding &&
+               !IsCollectPending()) {
         StartRoutine(PlayBuildAnim());
     }
 }
@@ -58,15 +49,10 @@ void BuildBehavior::SearchBuilding() {
     if (!m_searchCamps) {
         m_searchCamps = MilitaryCamp::OpenTo(m_character->Alignment());
     }
-    // The first camp in reach, unless a later one in reach asks for no more than is carried.
-    m_targetCamp = nullptr;
     for (const Ref<MilitaryCamp>& camp : *m_searchCamps) {
         if (camp->m_building->IsAlive() && IsCampInRange(camp)) {
-            if (m_character->HasStoneCount(camp->m_soldierPrice)) {
-                m_targetCamp = camp;
-                return;
-            }
-            m_targetCamp = m_targetCamp ? m_targetCamp : camp;
+            m_targetCamp = camp;
+            return;
         }
     }
 }
@@ -75,12 +61,10 @@ bool BuildBehavior::IsCampInRange(Ref<MilitaryCamp> camp) const {
     if (!camp || !m_checkBuildPoint) {
         return false;
     }
-    const auto colliders =
-        Physics::OverlapBox(m_checkBuildPoint->Position(), m_checkBuildSize * 0.5f,
-                            m_checkBuildPoint->Rotation(), m_checkLayer, Triggers::Include);
-    return std::ranges::any_of(colliders, [&](const Ref<Collider>& collider) {
-        return &collider->Object() == &camp->Object() && collider->Object().Tag() == "Building";
-    });
+    // The hero pays from where its feet stand, whichever way it faces, and only on the ground that
+    // the camp draws for it.
+    const Ref<CampPad> pad = camp->GetComponent<CampPad>();
+    return pad && pad->Holds(m_checkBuildPoint->Position());
 }
 
 bool BuildBehavior::IsCollectPending() const {

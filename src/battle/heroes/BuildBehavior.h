@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "battle/heroes/BasicBehaviour.h"
-#include "engine/scene/Layers.h"
 
 namespace dralm {
 
 class MilitaryCamp;
 
-/// Pays the hero's stones into an own or neutral camp that it stands at, one price at a time.
+/// Pays the hero's stones into an own or neutral camp on whose pad it stands, one price at a time.
 class BuildBehavior : public BasicBehaviour {
 public:
     void Describe(Fields& fields) override;
@@ -30,8 +29,6 @@ private:
     Routine BuildCoroutine();
 
     Ref<Transform> m_checkBuildPoint;
-    Vec3 m_checkBuildSize;
-    LayerMask m_checkLayer;
     float m_buildSpeed = 1;
     Ref<AudioSource> m_paySound;
     Ref<MilitaryCamp> m_targetCamp;

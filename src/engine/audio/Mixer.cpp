@@ -114,6 +114,7 @@ AudioOutput::Setting Mixer::SettingOf(const Voice& voice) const {
     if (blend == 0) {
         return setting;
     }
+    setting.inWorld = true;
     const Ref<Camera> camera = Camera::Main();
     const Transform* ears = camera ? &camera->GetTransform() : nullptr;
     for (const Ref<AudioListener>& listener : m_listeners) {

@@ -10,7 +10,6 @@ namespace dralm::bake {
 namespace {
 
 constexpr double Rate = AudioClip::SampleRate;
-constexpr std::size_t Window = AudioClip::SampleRate * 4 / 10;
 constexpr std::size_t Hop = AudioClip::SampleRate / 10;
 constexpr float Silence = -70;
 
@@ -67,7 +66,9 @@ Samples Weigh(Samples samples, Speakers speakers) {
     return speakers == Speakers::Phone ? HighPass(std::move(samples), 400) : samples;
 }
 
-std::vector<float> LoudnessOverTime(const std::vector<Samples>& channels, Speakers speakers) {
+std::vector<float> LoudnessOverTime(const std::vector<Samples>& channels, Speakers speakers,
+                                    double seconds) {
+    const auto window = static_cast<std::size_t>(std::lround(seconds * Rate));
     std::size_t length = 0;
     std::vector<double> energy;  // summed over the channels, sample by sample
     for (const Samples& channel : channels) {
@@ -83,9 +84,9 @@ std::vector<float> LoudnessOverTime(const std::vector<Samples>& channels, Speake
         sums[i + 1] = sums[i] + energy[i];
     }
     std::vector<float> loudness;
-    for (std::size_t start = 0; start == 0 || start + Window <= length; start += Hop) {
-        const double sum = sums[std::min(start + Window, length)] - sums[start];
-        const double mean = std::max(sum / Window, 1e-12);
+    for (std::size_t start = 0; start == 0 || start + window <= length; start += Hop) {
+        const double sum = sums[std::min(start + window, length)] - sums[start];
+        const double mean = std::max(sum / static_cast<double>(window), 1e-12);
         loudness.push_back(std::max(static_cast<float>(-0.691 + 10 * std::log10(mean)), Silence));
     }
     return loudness;
@@ -93,6 +94,19 @@ std::vector<float> LoudnessOverTime(const std::vector<Samples>& channels, Speake
 
 float Loudness(const std::vector<Samples>& channels, Speakers speakers) {
     return std::ranges::max(LoudnessOverTime(channels, speakers));
+}
+
+float MeanLoudness(const std::vector<Samples>& channels, Speakers speakers) {
+    double sum = 0;
+    std::size_t length = 1;
+    for (const Samples& channel : channels) {
+        for (const float sample : Weigh(channel, speakers)) {
+            sum += static_cast<double>(sample) * sample;
+        }
+        length = std::max(length, channel.size());
+    }
+    const double mean = std::max(sum / static_cast<double>(length), 1e-12);
+    return std::max(static_cast<float>(-0.691 + 10 * std::log10(mean)), Silence);
 }
 
 std::vector<Samples> Deinterleave(const std::vector<float>& samples, int channels) {
