@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
@@ -12,9 +13,6 @@ namespace dralm::Preferences {
 namespace {
 
 using nlohmann::json;
-
-constexpr int DeepestNesting = 64;
-constexpr std::size_t MostBytes = 1 << 20;
 
 struct Store {
     json values;
@@ -37,10 +35,10 @@ json& Values() {
     const auto flatOnly = [&](int depth, json::parse_event_t event, json&) {
         const bool opens =
             event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        deep |= opens && depth >= DeepestNesting;
+        deep |= opens && depth >= JsonLimits::DeepestNesting;
         return depth <= 1;
     };
-    json read = text.size() <= MostBytes ? json::parse(text, flatOnly, false) : json();
+    json read = text.size() <= JsonLimits::MostBytes ? json::parse(text, flatOnly, false) : json();
     if (deep) {
         read = json();
     }
