@@ -55,20 +55,12 @@ bool HoldsPlayer(const SaveValue& document) {
 
 std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat) {
     try {
-        // Read as the facade's Load does, but with the document at hand, which the record alone
-        // cannot tell apart from an empty one.
-        std::optional<Storage_Player> record;
-        SaveGamePlisk3::detail::Read(
-            slot, {},
-            [&](const SaveValue& document) {
-                Storage_Player read;
-                FromSaveValue(document, read);
+        const std::optional<Storage_Player> record = SaveGamePlisk3::Load<Storage_Player>(
+            slot, {}, std::nullopt, [](const SaveValue& document) {
                 if (!HoldsPlayer(document)) {
                     throw std::runtime_error("the save holds none of the player's records");
                 }
-                record = std::move(read);
-            },
-            [&] { return record ? ToSaveValue(*record) : SaveValue{}; });
+            });
         if (record) {
             RequireDistinct(record->m_bag.m_items, &Storage_ItemData::m_id);
             RequireDistinct(record->m_levelMgr.m_chapters, &Storage_Chapter::m_chapterID);
