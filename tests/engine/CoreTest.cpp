@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -82,6 +84,37 @@ TEST(DateTimeTest, KnowsTheCalendar) {
     EXPECT_EQ(leapDay.DayOfWeek(), 4);
     EXPECT_EQ(DateTime::Epoch().Ticks(), 621355968000000000);
     EXPECT_EQ(leapDay.AddSeconds(1e300).Year(), 9999);
+}
+
+TEST_F(CoreTest, TwoProcessesReplacingOneFileEachWriteWholeAndNeverFail) {
+    const std::string folder = TempFolder() + "/writers";
+    const std::string path = folder + "/shared";
+    const std::string childBytes(3000, 'c');
+    const std::string parentBytes(1000, 'p');
+    const auto replaceOften = [&](const std::string& bytes) {
+        int failures = 0;
+        for (int round = 0; round < 300; ++round) {
+            try {
+                Files::Replace(path, bytes);
+            } catch (const std::system_error&) {
+                ++failures;
+            }
+            const std::string read = Files::Read(path).value_or("");
+            failures += read != childBytes && read != parentBytes;
+        }
+        return failures;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(std::min(replaceOften(childBytes), 100));
+    }
+    EXPECT_EQ(replaceOften(parentBytes), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "a temporary file was left";
 }
 
 TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileIsSetAsideAndReadsAsEmpty) {

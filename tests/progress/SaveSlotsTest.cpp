@@ -2,6 +2,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,7 +80,9 @@ TEST_F(SaveSlotsTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewState) {
         EXPECT_EQ(CountLogged("存档失败!!!!"), step + 1);
         EXPECT_EQ(SavedName(), step < StepsUntilRenamed ? "old" : "new");
         EXPECT_EQ(Files::Read(Backup()) == oldBackup, step < StepsOfAWrite + StepsUntilRenamed);
-        EXPECT_FALSE(Files::Exists(Main() + ".tmp") || Files::Exists(Backup() + ".tmp"));
+        for (const fs::directory_entry& entry : fs::directory_iterator(App::DataFolder())) {
+            EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".tmp")));
+        }
     }
 }
 

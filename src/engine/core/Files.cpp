@@ -15,6 +15,7 @@ namespace dralm::Files {
 namespace {
 
 PerRun<int> g_stepsBeforeFailure;
+PerRun<int> g_temporaryFiles;
 
 /// False for the one step that a test wants to fail.
 bool MayStep() {
@@ -82,7 +83,9 @@ std::optional<std::string> Read(const std::string& path) {
 void Replace(const std::string& path, std::string_view bytes) {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
-    const std::string temporary = path + ".tmp";
+    // Of this process and this write alone: two writers of one path must never share one.
+    const std::string temporary =
+        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++*g_temporaryFiles);
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     bool done = file.IsOpen();
     done = done && MayStep() && WriteAll(file, bytes);

@@ -12,8 +12,9 @@ bool Exists(const std::string& path);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::string& path);
 
-/// Writes a temporary file beside the path, syncs it and renames it, so that the path holds the old
-/// or the new bytes whatever happens. Makes missing folders. Throws std::system_error on failure.
+/// Writes a temporary file of its own beside the path, syncs it and renames it, so that the path
+/// holds the old or the new bytes whatever happens, and whoever else writes it meanwhile. Makes
+/// missing folders. Throws std::system_error on failure.
 void Replace(const std::string& path, std::string_view bytes);
 
 /// Renames a file that could not be read to `<path>.unreadable-N`, the first N that is free, so
