@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -115,6 +117,40 @@ TEST_F(CoreTest, TwoProcessesReplacingOneFileEachWriteWholeAndNeverFail) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
         << "a temporary file was left";
+}
+
+TEST_F(CoreTest, ADataFolderIsHeldByOneProcessUntilItDiesHoweverItDies) {
+    const std::string folder = TempFolder() + "/held";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const DataFolderLock lock(folder);
+        const char held = lock.IsHeld() ? 'y' : 'n';
+        [[maybe_unused]] const auto told = write(ready[1], &held, 1);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_THROW(DataFolderLock{folder}, DataFolderLock::Taken);
+    EXPECT_THROW(DataFolderLock{folder + "/"}, DataFolderLock::Taken);  // the same folder
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    {
+        const DataFolderLock next(folder);
+        EXPECT_TRUE(next.IsHeld());
+    }
+    EXPECT_TRUE(DataFolderLock(folder).IsHeld());  // and the next run's, once this one has ended
+
+    // Nothing can be written where a file stands in the folder's place; that run is not held up.
+    Files::Replace(TempFolder() + "/file", "");
+    EXPECT_FALSE(DataFolderLock(TempFolder() + "/file").IsHeld());
 }
 
 TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileIsSetAsideAndReadsAsEmpty) {
