@@ -172,6 +172,27 @@ TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileIsSetAsideAndReadsAsEm
     EXPECT_EQ(Files::Read(file + ".unreadable-1"), "{\"name\": ");
 }
 
+TEST_F(CoreTest, PreferencesThatCannotBeWrittenAreReportedOnceUntilTheyCanBeAgain) {
+    ExpectError("Not a directory");
+    const auto blockFolder = [] {
+        std::filesystem::remove_all(App::DataFolder());
+        Files::Replace(App::DataFolder(), "a file in the folder's place stops even the superuser");
+    };
+    blockFolder();
+    for (int volume = 0; volume < 4; ++volume) {
+        Preferences::SetInt("volume", volume);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(CountLogged("Not a directory"), 1);
+
+    std::filesystem::remove(App::DataFolder());
+    EXPECT_TRUE(Preferences::Save());
+    blockFolder();
+    Preferences::SetInt("volume", 5);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(CountLogged("Not a directory"), 2);
+}
+
 TEST_F(CoreTest, PreferencesTooDeepOrTooLargeReadAsDamaged) {
     ExpectError("damaged");
     for (const std::string& text :

@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/JsonLimits.h"
@@ -17,6 +18,7 @@ using nlohmann::json;
 struct Store {
     json values;
     bool changed = false;
+    bool failureTold = false;  // since the last write that succeeded
 };
 
 PerRun<Store> g_store;
@@ -109,9 +111,17 @@ bool Save() {
     if (!g_store->changed) {
         return true;
     }
-    g_store->changed = !Guarded([] {
+    try {
         Files::Replace(FilePath(), Values().dump(2, ' ', false, json::error_handler_t::replace));
-    });
+        g_store->changed = false;
+        g_store->failureTold = false;
+    } catch (const std::exception& exception) {
+        // They are written at every pause and at the end: a folder that stays unwritable would
+        // repeat the same line all through the run.
+        if (!std::exchange(g_store->failureTold, true)) {
+            Log::Exception(exception);
+        }
+    }
     return !g_store->changed;
 }
 
