@@ -9,6 +9,7 @@
 
 #include "engine/core/Base64.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Settings.h"
 #include "frame/log/Debugger.h"
 #include "progress/ProgressTest.h"
 #include "progress/save/GameSaverStorage.h"
@@ -177,6 +178,34 @@ TEST_F(SaveSlotsTest, UnreadableSlotsAreMovedAsideBeforeAFreshStart) {
     EXPECT_EQ(Files::Read(Main() + ".unreadable-1"), "main 1");
     EXPECT_EQ(Files::Read(Backup() + ".unreadable-2"), "backup 2");
     EXPECT_EQ(SavedName(), "Ada");
+}
+
+TEST_F(SaveSlotsTest, ACampaignSetAsideUnderAnotherPasswordComesBackWithTheRightOne) {
+    ExpectError("加载主存档失败");
+    ExpectError("加载存档失败");
+    const auto startWithPassword = [&](const char* password) {
+        Restart();
+        if (password) {
+            Settings::Override("save_password", password);
+        }
+        Start();
+        return Player().m_playerName.value_or("none");
+    };
+    Start();
+    SaveAs("Ada");
+    EXPECT_EQ(startWithPassword(nullptr), "Ada");
+
+    EXPECT_EQ(startWithPassword(R"("another")"), "none");
+    SaveAs("Eve");
+    EXPECT_EQ(startWithPassword(R"("another")"), "Eve");
+
+    EXPECT_EQ(startWithPassword(nullptr), "Ada");
+    EXPECT_EQ(CountLogged("加载备份存档成功"), 0);
+    SaveAs("Ada again");
+    EXPECT_EQ(startWithPassword(nullptr), "Ada again");
+    // The other password's campaign waits aside in its turn, and then this one.
+    EXPECT_EQ(startWithPassword(R"("another")"), "Eve");
+    EXPECT_EQ(startWithPassword(nullptr), "Ada again");
 }
 
 TEST_F(SaveSlotsTest, NumbersAtTheEndsOfTheirRangeDoNotOverflow) {

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 
 namespace dralm::Files {
 namespace {
@@ -52,6 +54,21 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
         }
     }
     return true;
+}
+
+constexpr const char* AsideMark = ".unreadable-";
+
+/// The N of `<path>.unreadable-N`, when that is what `aside` is.
+std::optional<int> NumberAside(const std::string& path, const std::string& aside) {
+    const std::string start = std::filesystem::path(path).filename().string() + AsideMark;
+    const std::string name = std::filesystem::path(aside).filename().string();
+    if (!name.starts_with(start)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = std::string_view(name).substr(start.size());
+    const bool plain = !digits.empty() && digits.find_first_not_of("0123456789") == digits.npos;
+    const std::optional<int> number = plain ? ParseInt(digits) : std::nullopt;
+    return number > 0 ? number : std::nullopt;
 }
 
 }  // namespace
@@ -108,13 +125,31 @@ void MoveAside(const std::string& path) {
     if (!Exists(path)) {
         return;
     }
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = path + ".unreadable-" + std::to_string(number);
-    }
+    const std::vector<std::string> earlier = MovedAside(path);
+    const int number = earlier.empty() ? 1 : NumberAside(path, earlier.front()).value() + 1;
+    const std::string aside = path + AsideMark + std::to_string(number);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot move aside " + path);
     }
+}
+
+std::vector<std::string> MovedAside(const std::string& path) {
+    std::vector<std::pair<int, std::string>> numbered;
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string aside =
+            (std::filesystem::path(path).parent_path() / entry.path().filename()).string();
+        if (const std::optional<int> number = NumberAside(path, aside)) {
+            numbered.emplace_back(*number, aside);
+        }
+    }
+    std::ranges::sort(numbered, std::greater());
+    std::vector<std::string> paths;
+    for (auto& [number, aside] : numbered) {
+        paths.push_back(std::move(aside));
+    }
+    return paths;
 }
 
 void FailWriteStepAfter(int steps) {

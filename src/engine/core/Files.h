@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dralm::Files {
 
@@ -17,10 +18,14 @@ std::optional<std::string> Read(const std::string& path);
 /// missing folders. Throws std::system_error on failure.
 void Replace(const std::string& path, std::string_view bytes);
 
-/// Renames a file that could not be read to `<path>.unreadable-N`, the first N that is free, so
-/// that what it holds outlives the next write of the path. Nothing for a missing file. Throws
-/// std::system_error when the rename fails.
+/// Renames a file that could not be read to `<path>.unreadable-N`, so that what it holds outlives
+/// the next write of the path. N is one past the highest in use, so that the numbers tell in which
+/// order the files were set aside. Nothing for a missing file. Throws std::system_error when the
+/// rename fails.
 void MoveAside(const std::string& path);
+
+/// The files that MoveAside made of the path, the last one first.
+std::vector<std::string> MovedAside(const std::string& path);
 
 /// For tests: lets that many steps of Replace succeed, and fails the next as a full disk would.
 void FailWriteStepAfter(int steps);

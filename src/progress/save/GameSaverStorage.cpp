@@ -1,10 +1,12 @@
 #include "progress/save/GameSaverStorage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_set>
 
 #include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "frame/files/FileHelper.h"
 #include "frame/log/Debugger.h"
 #include "frame/utilities/CommonHelper.h"
@@ -53,7 +55,9 @@ bool HoldsPlayer(const SaveValue& document) {
     });
 }
 
-std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat) {
+/// A quiet failure is logged as a plain line, for a file that is known to be unreadable.
+std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat,
+                                       bool quiet = false) {
     try {
         const std::optional<Storage_Player> record = SaveGamePlisk3::Load<Storage_Player>(
             slot, {}, std::nullopt, [](const SaveValue& document) {
@@ -68,13 +72,43 @@ std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* fail
         }
         return record;
     } catch (const std::exception& exception) {
-        Debugger::LogError(failureFormat, exception);
+        if (quiet) {
+            Debugger::LogDebug(failureFormat, exception);
+        } else {
+            Debugger::LogError(failureFormat, exception);
+        }
         return std::nullopt;
     }
 }
 
 void MoveAside(const std::string& slot) {
     Guarded([&] { Files::MoveAside(SaveGamePlisk3::ResolvePath(slot)); });
+}
+
+/// The newest of the slots that were set aside that reads, put back as the main slot. Copies are
+/// set aside when neither slot can be read, as with another password, and that password may be
+/// back.
+std::optional<Storage_Player> RestoreSetAside() {
+    std::vector<std::string> copies;
+    for (const std::string& slot : {g_identifier, g_identifierBackUp}) {
+        std::ranges::copy(Files::MovedAside(SaveGamePlisk3::ResolvePath(slot)),
+                          std::back_inserter(copies));
+    }
+    // Newest first; of one turn, the main slot's copy before the backup's.
+    std::ranges::stable_sort(copies, std::greater(), [](const std::string& copy) {
+        return ParseInt(copy.substr(copy.rfind('-') + 1)).value_or(0);
+    });
+    for (const std::string& copy : copies) {
+        if (auto record = ReadSlot(copy, "[vrom]搁置的存档也无法读取:{0}", true)) {
+            MoveAside(g_identifier);
+            MoveAside(g_identifierBackUp);
+            Guarded(
+                [&] { std::filesystem::rename(copy, SaveGamePlisk3::ResolvePath(g_identifier)); });
+            Debugger::LogDebug("[vrom]已恢复搁置的存档:{0}", copy);
+            return record;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -125,6 +159,9 @@ Storage_Player Load() {
     }
     if (const auto record = ReadSlot(g_identifierBackUp, "[vrom]加载存档失败:{0}")) {
         Debugger::LogError("[vrom]加载备份存档成功");
+        return *record;
+    }
+    if (auto record = RestoreSetAside()) {
         return *record;
     }
     MoveAside(g_identifier);
