@@ -43,6 +43,14 @@ protected:
     }
 };
 
+TEST_F(SaveSlotsTest, AFirstStartSaysSoInOnePlainLine) {
+    Start();
+    const std::string log = Files::Read(App::DataFolder() + "/Debug.log").value_or("");
+    EXPECT_EQ(CountLogged("还没有存档"), 1);
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("\n  at "))) << "a stack was written";
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("does not exist")));
+}
+
 TEST_F(SaveSlotsTest, ASlotDecodesLayerByLayerWithAnOutsideKey) {
     Start();
     EXPECT_FALSE(Files::Exists(Main()));

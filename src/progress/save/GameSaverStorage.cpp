@@ -55,10 +55,14 @@ bool HoldsPlayer(const SaveValue& document) {
     });
 }
 
-/// A quiet failure is logged as a plain line, for a file that is known to be unreadable.
+/// A quiet failure is logged as a plain line, for a file that is known to be unreadable. A missing
+/// slot is no failure.
 std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat,
                                        bool quiet = false) {
     try {
+        if (!SaveGamePlisk3::Exists(slot)) {
+            return std::nullopt;
+        }
         const std::optional<Storage_Player> record = SaveGamePlisk3::Load<Storage_Player>(
             slot, {}, std::nullopt, [](const SaveValue& document) {
                 if (!HoldsPlayer(document)) {
@@ -85,20 +89,24 @@ void MoveAside(const std::string& slot) {
     Guarded([&] { Files::MoveAside(SaveGamePlisk3::ResolvePath(slot)); });
 }
 
-/// The newest of the slots that were set aside that reads, put back as the main slot. Copies are
-/// set aside when neither slot can be read, as with another password, and that password may be
-/// back.
-std::optional<Storage_Player> RestoreSetAside() {
+/// The copies of both slots that were set aside, newest first; of one turn, the main slot's before
+/// the backup's.
+std::vector<std::string> SetAsideCopies() {
     std::vector<std::string> copies;
     for (const std::string& slot : {g_identifier, g_identifierBackUp}) {
         std::ranges::copy(Files::MovedAside(SaveGamePlisk3::ResolvePath(slot)),
                           std::back_inserter(copies));
     }
-    // Newest first; of one turn, the main slot's copy before the backup's.
     std::ranges::stable_sort(copies, std::greater(), [](const std::string& copy) {
         return ParseInt(copy.substr(copy.rfind('-') + 1)).value_or(0);
     });
-    for (const std::string& copy : copies) {
+    return copies;
+}
+
+/// The newest copy set aside that reads, put back as the main slot. Slots are set aside when
+/// neither can be read, as under another password, and that password may be back.
+std::optional<Storage_Player> RestoreSetAside() {
+    for (const std::string& copy : SetAsideCopies()) {
         if (auto record = ReadSlot(copy, "[vrom]搁置的存档也无法读取:{0}", true)) {
             MoveAside(g_identifier);
             MoveAside(g_identifierBackUp);
@@ -153,6 +161,12 @@ Storage_Player Load() {
     }
 
     Debugger::Log("[vrom]加载存档---------");
+    // Every new player starts so, and this is all that the log needs to say of it.
+    if (!SaveGamePlisk3::Exists(g_identifier) && !SaveGamePlisk3::Exists(g_identifierBackUp) &&
+        SetAsideCopies().empty()) {
+        Debugger::LogDebug("[vrom]还没有存档,开始新的游戏:{0}", GetSaveDataPath());
+        return {};
+    }
     if (const auto record = ReadSlot(g_identifier, "[vrom]加载主存档失败:{0}")) {
         Debugger::Log("[vrom]加载主存档成功");
         return *record;
