@@ -29,7 +29,9 @@ int main() {
         }
         Fonts::Require();
         Window window({.title = "Dralm"});
-        Audio::OpenDevice();  // without one the game runs silent
+        if (!Audio::OpenDevice()) {
+            std::fprintf(stderr, "Dralm plays without sound: there is no sound device\n");
+        }
         EchoOnlyFaults();
         const StartWatch start(engine);
         try {

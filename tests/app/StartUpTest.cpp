@@ -8,6 +8,7 @@
 
 #include "app/startup/CrashReporter.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "frame/events/EventManager.h"
 #include "frame/events/PopoutEvents.h"
 #include "frame/pools/ObjectManager.h"
@@ -32,19 +33,32 @@ protected:
                                                   }});
     }
 
-    /// Starts the real program on the test's data folder; what it prints as errors goes to the
-    /// file `errors` when one is named.
-    pid_t StartProgram(const std::string& errors = "") {
+    /// No sound device, wherever the test runs.
+    static constexpr const char* Silent = "ALSOFT_DRIVERS=null";
+    static constexpr const char* DeviceMissing = "ALSA_CONFIG_PATH=/dev/null ALSOFT_DRIVERS=alsa";
+
+    /// Starts the real program on the test's data folder, with the sound variables given; what it
+    /// prints as errors goes to the file `errors` when one is named.
+    pid_t StartProgram(const std::string& errors = "", const std::string& sound = Silent) {
         const std::string program =
             std::filesystem::read_symlink("/proc/self/exe").replace_filename("dralm");
-        const std::string dataHome = "XDG_DATA_HOME=" + TempFolder();
+        std::vector<std::string> words{"env", "XDG_DATA_HOME=" + TempFolder(),
+                                       "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"};
+        for (const std::string& variable : Split(sound, " ")) {
+            words.push_back(variable);
+        }
+        words.push_back(program);
+        std::vector<char*> arguments;
+        for (std::string& word : words) {
+            arguments.push_back(word.data());
+        }
+        arguments.push_back(nullptr);
         const pid_t child = fork();
         if (child == 0) {
             if (!errors.empty()) {
                 dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
             }
-            execlp("env", "env", dataHome.c_str(), "SDL_VIDEODRIVER=offscreen",
-                   "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0", program.c_str(), nullptr);
+            execvp("env", arguments.data());
             _exit(127);
         }
         EXPECT_GT(child, 0);
@@ -52,10 +66,11 @@ protected:
     }
 
     /// Starts the real program and waits until it has loaded the save.
-    pid_t StartProgramUntilLoaded() {
+    pid_t StartProgramUntilLoaded(const std::string& errors = "",
+                                  const std::string& sound = Silent) {
         const std::string log = App::DataFolder() + "/Debug.log";
         std::filesystem::remove(log);
-        const pid_t child = StartProgram();
+        const pid_t child = StartProgram(errors, sound);
         int status = 0;
         while (Files::Read(log).value_or("").find("加载游戏数据记录") == std::string::npos) {
             if (waitpid(child, &status, WNOHANG) != 0) {
@@ -271,6 +286,17 @@ TEST_F(StartUpTest, ASecondCopyOnTheSameDataFolderEndsAtOnceAndWritesNothing) {
 
     // With the first copy gone, the folder is free again.
     RunProgramUntilTerminated();
+}
+
+TEST_F(StartUpTest, WithoutASoundDeviceTheRealProgramSaysSoInOneLine) {
+    options.environment.dataFolder = TempFolder() + "/dralm";
+    Restart();
+    const std::string errors = TempFolder() + "/errors";
+    Terminate(StartProgramUntilLoaded(errors, DeviceMissing));
+    EXPECT_EQ(Files::Read(errors), "Dralm plays without sound: there is no sound device\n");
+
+    Terminate(StartProgramUntilLoaded(errors));
+    EXPECT_EQ(Files::Read(errors), "");
 }
 
 TEST_F(StartUpTest, AFatalSignalLeavesAStackTrace) {
