@@ -119,6 +119,33 @@ TEST_F(CoreTest, TwoProcessesReplacingOneFileEachWriteWholeAndNeverFail) {
         << "a temporary file was left";
 }
 
+TEST_F(CoreTest, FilesSetAsideAreNumberedInTheOrderOfSettingAside) {
+    const std::string path = TempFolder() + "/aside/notes";
+    const auto setAside = [&](const std::string& bytes) {
+        Files::Replace(path, bytes);
+        Files::MoveAside(path);
+    };
+    // Not copies of the path: another name, or no number that MoveAside would give.
+    for (const char* other : {"notes.unreadable-", "notes.unreadable-2a", "notes.unreadable--5",
+                              "notes.unreadable-0", "notebook.unreadable-9", "notes"}) {
+        Files::Replace(TempFolder() + "/aside/" + other, other);
+    }
+    setAside("first");
+    setAside("second");
+    std::filesystem::rename(path + ".unreadable-1", path + ".unreadable-7");
+    setAside("third");
+    EXPECT_EQ(Files::MovedAside(path),
+              (std::vector<std::string>{path + ".unreadable-8", path + ".unreadable-7",
+                                        path + ".unreadable-2"}));
+    EXPECT_EQ(Files::Read(path + ".unreadable-8"), "third");
+
+    // A number that cannot go higher gives way to the first that is free, and overwrites nothing.
+    std::filesystem::rename(path + ".unreadable-8", path + ".unreadable-2147483647");
+    setAside("fourth");
+    EXPECT_EQ(Files::Read(path + ".unreadable-1"), "fourth");
+    EXPECT_EQ(Files::Read(path + ".unreadable-2147483647"), "third");
+}
+
 TEST_F(CoreTest, ADataFolderIsHeldByOneProcessUntilItDiesHoweverItDies) {
     const std::string folder = TempFolder() + "/held";
     int ready[2];

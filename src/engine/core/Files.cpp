@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -126,8 +127,13 @@ void MoveAside(const std::string& path) {
         return;
     }
     const std::vector<std::string> earlier = MovedAside(path);
-    const int number = earlier.empty() ? 1 : NumberAside(path, earlier.front()).value() + 1;
-    const std::string aside = path + AsideMark + std::to_string(number);
+    const int highest = earlier.empty() ? 0 : NumberAside(path, earlier.front()).value();
+    // Past the highest number there is none: the first that is free then.
+    int number = highest < std::numeric_limits<int>::max() ? highest + 1 : 1;
+    std::string aside;
+    for (; aside.empty() || Exists(aside); ++number) {
+        aside = path + AsideMark + std::to_string(number);
+    }
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot move aside " + path);
     }
