@@ -6,6 +6,7 @@
 #include "app/startup/StartWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Fonts.h"
+#include "engine/core/Files.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
@@ -20,6 +21,9 @@ int main() {
         // Before anything is written there, the log included: a second copy ends having written
         // nothing, and outlives the engine, which saves as it shuts down.
         const DataFolderLock lock(environment.dataFolder);
+        if (lock.IsHeld()) {  // then no one else is writing there
+            Files::RemoveLeftovers(environment.dataFolder);
+        }
         Engine engine({.environment = std::move(environment), .seed = std::random_device()()});
         if (!Scenes::Exists("Boot")) {
             throw std::runtime_error("the game's assets are missing from " + App::AssetFolder());

@@ -119,6 +119,27 @@ TEST_F(CoreTest, TwoProcessesReplacingOneFileEachWriteWholeAndNeverFail) {
         << "a temporary file was left";
 }
 
+TEST_F(CoreTest, OnlyTheTemporaryFilesOfWritesAreLeftovers) {
+    const std::string folder = TempFolder() + "/left";
+    const std::vector<std::string> leftovers{"SaveData_1.tmp-4242-1", "preferences.json.tmp-7-12"};
+    const std::vector<std::string> kept{"SaveData_1",    "SaveData_1.tmp-4242",
+                                        "notes.tmp-1-x", "notes.tmp--1",
+                                        ".tmp-1-2",      "notes.tmp-1-2.unreadable-1"};
+    for (const std::string& name : leftovers) {
+        Files::Replace(folder + "/" + name, name);
+    }
+    for (const std::string& name : kept) {
+        Files::Replace(folder + "/" + name, name);
+    }
+    Files::RemoveLeftovers(folder);
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(Files::Exists(folder + "/" + name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(Files::Read(folder + "/" + name), name);
+    }
+}
+
 TEST_F(CoreTest, FilesSetAsideAreNumberedInTheOrderOfSettingAside) {
     const std::string path = TempFolder() + "/aside/notes";
     const auto setAside = [&](const std::string& bytes) {

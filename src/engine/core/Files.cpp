@@ -58,6 +58,23 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 }
 
 constexpr const char* AsideMark = ".unreadable-";
+constexpr const char* TemporaryMark = ".tmp-";
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+/// Whether the name is one that Replace gives its temporary files: `<name>.tmp-<process>-<count>`.
+bool IsTemporary(std::string_view name) {
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (mark == name.npos || mark == 0) {
+        return false;
+    }
+    const std::string_view numbers = name.substr(mark + std::string_view(TemporaryMark).size());
+    const std::size_t dash = numbers.find('-');
+    return dash != numbers.npos && IsDigits(numbers.substr(0, dash)) &&
+           IsDigits(numbers.substr(dash + 1));
+}
 
 /// The N of `<path>.unreadable-N`, when that is what `aside` is.
 std::optional<int> NumberAside(const std::string& path, const std::string& aside) {
@@ -67,8 +84,7 @@ std::optional<int> NumberAside(const std::string& path, const std::string& aside
         return std::nullopt;
     }
     const std::string_view digits = std::string_view(name).substr(start.size());
-    const bool plain = !digits.empty() && digits.find_first_not_of("0123456789") == digits.npos;
-    const std::optional<int> number = plain ? ParseInt(digits) : std::nullopt;
+    const std::optional<int> number = IsDigits(digits) ? ParseInt(digits) : std::nullopt;
     return number > 0 ? number : std::nullopt;
 }
 
@@ -103,7 +119,7 @@ void Replace(const std::string& path, std::string_view bytes) {
     std::filesystem::create_directories(folder);
     // Of this process and this write alone: two writers of one path must never share one.
     const std::string temporary =
-        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++*g_temporaryFiles);
+        path + TemporaryMark + std::to_string(getpid()) + "-" + std::to_string(++*g_temporaryFiles);
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     bool done = file.IsOpen();
     done = done && MayStep() && WriteAll(file, bytes);
@@ -119,6 +135,15 @@ void Replace(const std::string& path, std::string_view bytes) {
     const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
     if (parent.IsOpen() && (!MayStep() || fsync(parent.Number()) != 0) && errno != EINVAL) {
         throw std::system_error(errno, std::generic_category(), "cannot sync " + folder.string());
+    }
+}
+
+void RemoveLeftovers(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && IsTemporary(entry.path().filename().string())) {
+            std::filesystem::remove(entry.path(), error);
+        }
     }
 }
 

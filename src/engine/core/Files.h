@@ -18,6 +18,10 @@ std::optional<std::string> Read(const std::string& path);
 /// missing folders. Throws std::system_error on failure.
 void Replace(const std::string& path, std::string_view bytes);
 
+/// Deletes the temporary files that writes cut off by the death of their process left in the
+/// folder. Only for a folder that no other process is writing to.
+void RemoveLeftovers(const std::string& folder);
+
 /// Renames a file that could not be read to `<path>.unreadable-N`, so that what it holds outlives
 /// the next write of the path. N is one past the highest in use, so that the numbers tell in which
 /// order the files were set aside. Nothing for a missing file. Throws std::system_error when the
