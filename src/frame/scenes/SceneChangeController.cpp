@@ -173,6 +173,8 @@ Routine SceneChangeController::LoadNew(std::vector<std::string> sceneNames) {
         }
     }
     Debugger::Log("[vrom]完成新场景加载:{0}", sceneNames.size());
+    // Only now, so that what the old scenes and the new ones both use is read once.
+    Resources::UnloadUnused();
     m_screen->SetSliderValue(0.8f);
 }
 
