@@ -23,6 +23,7 @@ endif()
 if(DRALM_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_compile_definitions(DRALM_ADDRESS_SANITIZER)  # g++ and clang say so in ways of their own
     add_link_options(${sanitizers})
 endif()
 
