@@ -123,7 +123,8 @@ TEST_F(TableBake, ATraditionalTextMustBeItsSourceInTraditionalCharacters) {
                                                           "儿子,儿子,Son\n"
                                                           "好像有奇怪的内容,好像出現了奇怪,Odd\n"
                                                           "关卡{0},關卡{0}!,Level {0}\n"
-                                                          "冒险,冒險,Adventure\n"}});
+                                                          "冒险,冒險,Adventure\n"
+                                                          "以后,以候,Later\n"}});
     const std::string file = "SOLIDER_NAME_NAME.csv";
     for (const char* fine : {":2:", ":3:", ":4:"}) {
         EXPECT_EQ(errors.find(file + fine), std::string::npos) << fine << errors;
@@ -139,6 +140,8 @@ TEST_F(TableBake, ATraditionalTextMustBeItsSourceInTraditionalCharacters) {
              "left over",
              ":9: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: 冒 has "
              "no traditional form",
+             ":10: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: 后 "
+             "becomes 候, not one of 後后",
          }) {
         EXPECT_NE(errors.find(file + expected), std::string::npos) << expected << errors;
     }

@@ -112,7 +112,9 @@ std::optional<std::string> TraditionalFault(std::string_view simplified,
         }
         if (to == target.size() || forms->find(target[to]) == std::u32string_view::npos) {
             const std::string found = to == target.size() ? "nothing" : Character(target[to]);
-            return Format("{0} becomes {1}, not {2}", Character(code), found, EncodeUtf8(*forms));
+            return Format(forms->size() == 1 ? "{0} becomes {1}, not {2}"
+                                             : "{0} becomes {1}, not one of {2}",
+                          Character(code), found, EncodeUtf8(*forms));
         }
         ++from;
         ++to;
