@@ -140,7 +140,8 @@ TEST_F(MonsterTest, EveryMonsterWalksUpToACampAndDamagesIt) {
         LoadField(RedCampAt("[6, 0, 3]"));
         Summon(Blue, id, {-6, 0, -4});
         const Health& walls = Building("Camp").m_health;
-        EXPECT_TRUE(RunUntil([&] { return walls.HP() <= walls.MaxHp() - 2 * row.ATTACK; })) << id;
+        const float attack = row.ATTACK;  // clang 14 lets no lambda capture a structured binding
+        EXPECT_TRUE(RunUntil([&] { return walls.HP() <= walls.MaxHp() - 2 * attack; })) << id;
     }
 }
 

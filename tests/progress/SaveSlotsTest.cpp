@@ -105,8 +105,9 @@ TEST_F(SaveSlotsTest, AKillAtAnyMomentLosesNothingThatWasSaved) {
     for (int round = 0; round < 40; ++round) {
         const pid_t game = fork();
         ASSERT_GE(game, 0);
-        for (; game == 0; ++saved) {
+        while (game == 0) {  // until killed
             SaveAs(std::to_string(saved + 1));
+            ++saved;
         }
         usleep(round * 700);
         kill(game, SIGKILL);
