@@ -16,6 +16,7 @@ namespace dralm {
 namespace {
 
 PerRun<std::map<std::string, std::shared_ptr<Asset>>> g_cache;
+PerRun<std::map<std::string, std::string>> g_damaged;  // by file, the reason
 PerRun<Event<const std::string&, const std::string&>> g_refused;
 
 bool StaysInside(const std::string& path) {
@@ -38,8 +39,13 @@ std::shared_ptr<Asset> AssetType::DecodeOrLog(std::string_view bytes,
         asset->SetPath(path);
         return asset;
     } catch (const std::exception& error) {
-        Resources::Refused().Raise(path + std::string(extension), error.what());
-        Log::Error(Format("The asset {0}{1} cannot be loaded: {2}", path, extension, error.what()));
+        const std::string file = path + std::string(extension);
+        if (!standIn) {
+            Resources::Refused().Raise(file, error.what());
+        }
+        Log::Error(Format("The asset {0} cannot be loaded: {1}{2}", file, error.what(),
+                          standIn ? "; it is left out" : ""));
+        (*g_damaged)[file] = error.what();
         return nullptr;
     }
 }
@@ -72,8 +78,16 @@ std::shared_ptr<Asset> Resources::Load(const std::string& givenPath, const Asset
     if (const auto cached = g_cache->find(file); cached != g_cache->end()) {
         return cached->second;
     }
+    if (const auto damaged = g_damaged->find(file); damaged != g_damaged->end()) {
+        Refused().Raise(file, damaged->second);  // told once, refused every time
+        return nullptr;
+    }
     const auto bytes = ReadFile(file);
-    const std::shared_ptr<Asset> asset = bytes ? type.DecodeOrLog(*bytes, path) : nullptr;
+    std::shared_ptr<Asset> asset = bytes ? type.DecodeOrLog(*bytes, path) : nullptr;
+    if (!asset && bytes && type.standIn) {
+        asset = type.standIn();
+        asset->SetPath(path);
+    }
     if (asset) {
         (*g_cache)[file] = asset;
     }

@@ -15,6 +15,10 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::StandIn() {
+    return std::make_shared<Sprite>();
+}
+
 const Texture* Sprite::GetTexture() const {
     return page.get();
 }
