@@ -38,6 +38,7 @@ public:
     Action m_loadSceneFinish;        // the new scenes are there, the loading screen still is too
     Routine m_asyncLoadSceneFinish;  // run to its end after that
     Action m_finish;                 // the loading screen is gone
+    Action m_fail;                   // instead of that, when a scene could not be loaded
 
 private:
     struct Request {
@@ -46,6 +47,7 @@ private:
         Action loadSceneFinish;
         Routine asyncLoadSceneFinish;
         Action finish;
+        Action fail;
     };
 
     Routine Serve(std::shared_ptr<Request> request);
