@@ -72,22 +72,34 @@ public:
         if (!Within([] { return GameRoot::CurState() == EGameStateType::MainHome && !Busy(); })) {
             return Stopped("home");
         }
-        for (const std::string& control :
-             {std::string("Play"), Format("Level{0}", m_options.level), std::string("PlayLevel")}) {
-            if (!PressWithin(control)) {
-                return Stopped(control);
-            }
+        if (!PressWithin("Play")) {
+            return Stopped("Play");
         }
-        if (!Within([&] { return Hand::CanPress("Start"); })) {
-            return Stopped("Start");
+        const std::string outcome = EnterLevel(m_options.level);
+        if (outcome != "refused" || m_options.then == 0) {
+            return outcome;
         }
-        return Fight();
+        // The tip goes after a while of the clock on the wall.
+        m_session.RunUntil("the end of the tip", [] { return Refusal().empty(); });
+        return Format("refused, then level {0}: {1}", m_options.then, EnterLevel(m_options.then));
+    }
+
+    /// From the level list into the level, and as far into its battle as it goes.
+    std::string EnterLevel(int level) {
+        if (!PressWithin(Format("Level{0}", level))) {
+            return Stopped(Format("Level{0}", level));
+        }
+        const double pressed = Time::Now();
+        const bool prepared =
+            PressWithin("PlayLevel") && Within([&] { return Hand::CanPress("Start"); });
+        m_answerSeconds = std::max(m_answerSeconds, Time::Now() - pressed);
+        return prepared ? Fight() : Stopped("Start");
     }
 
     void Print(const std::string& outcome) const {
-        std::printf(R"({"outcome": "%s", "errors": %d, "first_error": %s})"
+        std::printf(R"({"outcome": "%s", "answer_seconds": %.1f, "errors": %d, "first_error": %s})"
                     "\n",
-                    outcome.c_str(), m_errors, Quoted(m_firstError).c_str());
+                    outcome.c_str(), m_answerSeconds, m_errors, Quoted(m_firstError).c_str());
         std::fflush(stdout);
     }
 
@@ -183,6 +195,7 @@ private:
     StartWatch m_start;
     int m_errors = 0;
     std::string m_firstError;
+    double m_answerSeconds = 0;  // the longest time of the game from a level's start button on
 };
 
 }  // namespace
@@ -198,7 +211,10 @@ int Enter(const SessionOptions& sessionOptions, const EnterOptions& options) {
     }
     entry.Print(outcome);
     session.Finish();
-    const bool sound = outcome == "plays" || outcome.starts_with("refused");
+    const bool sound = outcome == "plays" || outcome == "refused at start" ||
+                       outcome == "refused, back home" || outcome == "refused" ||
+                       (outcome.starts_with("refused, then") &&
+                        (outcome.ends_with(": plays") || outcome.ends_with(": refused")));
     return sound ? 0 : 1;
 }
 

@@ -107,6 +107,8 @@ int main(int count, char** arguments) {
     enterCommand.add_option("--level", enter.level, "Its number")->check(CLI::PositiveNumber);
     enterCommand.add_option("--seconds", enter.seconds, "Of the battle")
         ->check(CLI::PositiveNumber);
+    enterCommand.add_option("--then", enter.then, "The level to enter when that one is refused")
+        ->check(CLI::PositiveNumber);
     enterCommand.callback([&] { status = Enter(session, enter); });
 
     try {
