@@ -85,6 +85,10 @@ TEST_F(DamagedContentTest, ADamagedFileThatALevelNeedsSendsThePlayerBackToTheLis
         EXPECT_TRUE(Shows("This level could not be loaded"));
         EXPECT_EQ(Player().m_levelMgr.LastSelectLevelID(), LevelID(2));
         EXPECT_FALSE(Scenes::FindComponent<DralmGameControl>());
+        RunSeconds(3);  // the tip goes
+        Enter(1);       // and comes again, for a damaged file is refused every time
+        EXPECT_EQ(GameRoot::CurState(), EGameStateType::Level);
+        EXPECT_TRUE(Shows("This level could not be loaded"));
         Mend();  // the file is read afresh by the next run only
         Restart();
         Boot();

@@ -107,6 +107,7 @@ void GameSys::LoadScene() {
         return;
     }
     m_refusal.clear();
+    StopWatching();  // a restart may come while the last run still loads
     Resources::Refused().Add(this, &GameSys::OnRefused);
     const Ref<SceneChangeController> switcher = SceneChangeController::Instance();
     switcher->m_finish = {this, &GameSys::OnLoadFinished};

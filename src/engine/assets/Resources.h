@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -35,6 +36,12 @@ private:
     std::string m_path;
 };
 
+/// Thrown by a decoder whose asset needs another one that cannot be loaded: no stand-in takes the
+/// place of such an asset, so that it is refused wherever it is asked for, like the other one.
+struct NeedRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A file's bytes as they are.
 struct TextAsset : Asset {
     static constexpr std::string_view Extension = ".bytes";
@@ -50,8 +57,10 @@ struct AssetType {
     std::shared_ptr<Asset> (*decode)(std::string_view bytes, const std::string& path) = nullptr;
     std::shared_ptr<Asset> (*standIn)() = nullptr;
 
-    /// Null, with an error in the log, for damaged bytes.
-    std::shared_ptr<Asset> DecodeOrLog(std::string_view bytes, const std::string& path) const;
+    /// Null, with an error in the log, for damaged bytes. Then `damage`, when given, becomes why
+    /// the asset is refused, or empty when its kind's stand-in takes its place.
+    std::shared_ptr<Asset> DecodeOrLog(std::string_view bytes, const std::string& path,
+                                       std::string* damage = nullptr) const;
 
     template <class T> static AssetType Of() {
         return {&typeid(T), T::Extension,
