@@ -188,6 +188,11 @@ Routine SceneChangeController::LoadNew(std::vector<std::string> sceneNames) {
     }
     auto loaded = WaitForProgress(records, 1);
     co_await loaded;
+    for (const LoadingData& record : records) {
+        if (!record.m_scene) {
+            throw std::runtime_error("the switch lost the scene " + record.m_sceneName);
+        }
+    }
     Debugger::Log("[vrom]完成新场景加载:{0}", sceneNames.size());
     m_screen->SetSliderValue(0.8f);
 }

@@ -24,7 +24,8 @@ class SceneChangeController : public GlimtSingleton<SceneChangeController> {
 public:
     static constexpr const char* m_loadingSceneName = "LoadingScene";
 
-    /// The first name becomes the active scene. An empty list or an unknown name is only logged.
+    /// The first name becomes the active scene. An empty list or an unknown name is logged, and
+    /// the failure callback runs.
     void StartChange(std::vector<std::string> sceneNames);
     /// The same as a routine, to be started on this controller.
     Routine LoadScene(std::vector<std::string> sceneNames);
