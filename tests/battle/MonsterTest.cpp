@@ -7,6 +7,7 @@
 #include "battle/soldiers/SoldierStates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "playtest/StallWatch.h"
@@ -192,6 +193,14 @@ TEST_F(MonsterTest,
         "{name: Far, layer: Obstacle, position: [5.8, 0, 17], BoxCollider: {size: [4.4, 6, 40]}}");
     const Vec3 inTheGap(1.8f, 0, -2.5f);
     const Vec3 beyondTheGap(10, 0, 1);
+    // A gap between the end of a fence and a camp, narrower than a boar that stands in it: between
+    // the boar's centre and the fence's corner there is no room for a soldier's body.
+    const std::string fenceByACamp =
+        obstacles("{template: Terrain/Fence, position: [-6, 0, -7]}") +
+        ", NeutralBuildings: {children: [{template: Camps/NeutralInfantry, position: [0, 0, "
+        "-11.5]}]}";
+    const Vec3 betweenTheFenceAndTheCamp(-3.7f, 0, -9.8f);
+    const Vec3 beyondTheFence(0, 0, -7.7f);
     // A soldier that meets a monster nearer the side where the gap between it and a tower or a
     // fence is too narrow to pass; the other side is open.
     const std::string tower = obstacles("{name: Tower, layer: Obstacle, position: [4, 0, 3.8], "
@@ -245,6 +254,14 @@ TEST_F(MonsterTest,
          {{-2, 0, -2}, {-2, 0, -4}},
          10},
         {"filling a gap", rocksWithAGap, Slime, inTheGap, beyondTheGap, {{-4, 0, 1.5f}}, 8, true},
+        {"filling a gap by a fence",
+         fenceByACamp,
+         Boar,
+         betweenTheFenceAndTheCamp,
+         beyondTheFence,
+         {{-5.8f, 0, -10.5f}},
+         8,
+         true},
         {"by a tower", tower, Golem, byTheTower, pastTheTower, {behindTheGolem(55)}, 4},
         {"by a tower", tower, Golem, byTheTower, pastTheTower, {behindTheGolem(60)}, 4},
         {"by a fence", fence, Boar, byTheFence, pastTheFence, {{4.8f, 0, -10.5f}}, 4},
@@ -301,7 +318,10 @@ TEST_F(MonsterTest,
         if (test.barred) {
             RunSeconds(test.seconds);
             for (const Ref<Soldier>& walker : walkers) {
-                EXPECT_GT(walker->Position().z, test.monsterAt.z)
+                const float reach =
+                    Monsters().GetMonster(Blue)->GetComponent<NavAgent>()->Radius() +
+                    walker->GetComponent<NavAgent>()->Radius();
+                EXPECT_LT(glm::distance(walker->Position(), test.monsterAt), reach + 0.2f)
                     << from << ": it stands pressed against the monster";
                 EXPECT_EQ(walker->StateData().m_soldierState, ESoldierState::Move) << from;
             }
