@@ -36,6 +36,12 @@ constexpr int PolygonsAlongTheRim = 32;
 /// Walkers no further apart than their radii and this press against each other: the crowd keeps
 /// them from overlapping.
 constexpr float TouchGap = 0.1f;
+/// The longest that a walker gives way to others of its side before it gets on its way again. The
+/// one that it waits for may be held itself, by the very walker that waits or by others; then it
+/// presses on for as long.
+constexpr float LongestWait = 1;
+/// A walker that gets this share of its full step on is on its way.
+constexpr float ShareOfAStepUnderWay = 0.25f;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -94,7 +100,7 @@ float RangeOfInterest(const dtCrowdAgent& walker) {
 }  // namespace
 
 Crowd::Crowd(NavMesh& mesh)
-    : m_mesh(mesh), m_crowd(std::make_unique<dtCrowd>()), m_rounding(Capacity) {
+    : m_mesh(mesh), m_crowd(std::make_unique<dtCrowd>()), m_rounding(Capacity), m_turns(Capacity) {
     if (!m_crowd->init(Capacity, UsualRadius, &mesh.Detour())) {
         throw std::bad_alloc();
     }
@@ -135,6 +141,7 @@ bool Crowd::Place(NavAgent& agent) {
         agent.m_slot = m_crowd->addAgent(&start->position.x, &params);
     }
     if (agent.m_slot >= 0) {
+        m_turns[agent.m_slot] = {};
         Plan(agent);
     }
     return agent.m_slot >= 0;
@@ -339,6 +346,7 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
         if (ahead == Vec3()) {
             continue;
         }
+        bool behindAnother = false;
         for (int index = 0; index < walker.nneis; ++index) {
             // The neighbours are those of the last step: one may have left the crowd since.
             const dtCrowdAgent& other = *m_crowd->getAgent(walker.neis[index].idx);
@@ -366,10 +374,8 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
                 // the sides of the gap, neither would get in.
                 const bool behind = barred > barring ||
                                     (barred == barring && agent->m_slot > walker.neis[index].idx);
-                if (behind && dtVdist2D(walker.cornerVerts, other.cornerVerts) <=
-                                  walker.params.radius + other.params.radius) {
-                    givingWay.push_back(&Walker(*agent));
-                }
+                behindAnother |= behind && dtVdist2D(walker.cornerVerts, other.cornerVerts) <=
+                                               walker.params.radius + other.params.radius;
                 continue;
             }
             // Each to its own right, so that two that meet head on pass rather than mirror
@@ -378,6 +384,9 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
             steps.emplace_back(Walker(*agent).npos,
                                right * (walker.params.maxSpeed * seconds * barred));
         }
+        if (behindAnother && WaitsItsTurn(agent->m_slot, seconds)) {
+            givingWay.push_back(&Walker(*agent));
+        }
     }
     for (auto& [position, step] : steps) {
         dtVadd(position, position, &step.x);
@@ -385,6 +394,19 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
     for (dtCrowdAgent* walker : givingWay) {
         walker->params.maxSpeed = 0;
     }
+}
+
+bool Crowd::WaitsItsTurn(int slot, float seconds) {
+    Turn& turn = m_turns[slot];
+    if (turn.pressing > 0) {
+        return false;
+    }
+    turn.waited += seconds;
+    if (turn.waited <= LongestWait) {
+        return true;
+    }
+    turn = {0, LongestWait};
+    return false;
 }
 
 void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {
@@ -402,8 +424,15 @@ void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {
     }
 }
 
-void Crowd::AfterStep(NavAgent& agent, float seconds) const {
+void Crowd::AfterStep(NavAgent& agent, float seconds) {
     const dtCrowdAgent& walker = Walker(agent);
+    Turn& turn = m_turns[agent.m_slot];
+    turn.pressing = std::max(0.0f, turn.pressing - seconds);
+    const float headway =
+        agent.m_placedAt ? glm::length(Flat(ToVector(walker.npos) - *agent.m_placedAt)) : 0;
+    if (headway >= agent.m_speed * seconds * ShareOfAStepUnderWay) {
+        turn.waited = 0;
+    }
     agent.m_velocity = ToVector(walker.vel);
     if (const bool holdsCourse = walker.params.maxAcceleration == 0; !holdsCourse) {
         agent.m_desiredVelocity = walker.params.maxSpeed > 0 ? ToVector(walker.nvel) : Vec3();

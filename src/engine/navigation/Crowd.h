@@ -49,8 +49,10 @@ private:
     /// each other, and where their ways run into one they take turns. The crowd's dodging gives
     /// up once they touch, and they would hold each other.
     void PassEachOther(const std::vector<NavAgent*>& agents, float seconds);
+    /// Whether a walker that another of its side is to pass first gives way to it in this step.
+    bool WaitsItsTurn(int slot, float seconds);
     void ShareOutDodging(const std::vector<NavAgent*>& agents);
-    void AfterStep(NavAgent& agent, float seconds) const;
+    void AfterStep(NavAgent& agent, float seconds);
 
     NavMesh& m_mesh;
     std::unique_ptr<dtCrowd> m_crowd;
@@ -61,6 +63,13 @@ private:
         std::int64_t step = 0;
     };
     std::vector<Rounding> m_rounding;
+    /// How long each agent has given way to others since it was last on its way, or has still to
+    /// press on, by slot.
+    struct Turn {
+        float waited = 0;
+        float pressing = 0;
+    };
+    std::vector<Turn> m_turns;
 };
 
 }  // namespace dralm
