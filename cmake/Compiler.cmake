@@ -11,14 +11,19 @@ add_library(dralm_options INTERFACE)
 target_include_directories(dralm_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(dralm_options INTERFACE GLM_FORCE_CTOR_INIT)
 
-# No contraction: the same seed gives the same battle on every processor. The three warnings that
-# are off misfire in g++ 12, inside the standard library and on designated initialisers.
-add_compile_options(-Wall -Wextra -Werror -ffp-contract=off
-                    -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers)
+# No contraction: the same seed gives the same battle on every processor. Designated initialisers
+# leave fields out on purpose; the other two warnings misfire in g++ 12 inside the standard library.
+# Warnings stop the build only where CMAKE_COMPILE_WARNING_AS_ERROR is set, as CI does, so that a
+# newer compiler's new warning does not break someone's build.
+add_compile_options(-Wall -Wextra -ffp-contract=off -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 if(DRALM_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_compile_definitions(DRALM_ADDRESS_SANITIZER)  # g++ and clang say so in ways of their own
     add_link_options(${sanitizers})
 endif()
 

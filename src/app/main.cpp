@@ -6,6 +6,8 @@
 #include "app/startup/StartWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Fonts.h"
+#include "engine/core/Files.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
@@ -15,8 +17,14 @@ using namespace dralm;
 
 int main() {
     try {
-        Engine engine(
-            {.environment = Environment::OfDesktop("dralm"), .seed = std::random_device()()});
+        Environment environment = Environment::OfDesktop("dralm");
+        // Before anything is written there, the log included: a second copy ends having written
+        // nothing, and outlives the engine, which saves as it shuts down.
+        const DataFolderLock lock(environment.dataFolder);
+        if (lock.IsHeld()) {  // then no one else is writing there
+            Files::RemoveLeftovers(environment.dataFolder);
+        }
+        Engine engine({.environment = std::move(environment), .seed = std::random_device()()});
         if (!Scenes::Exists("Boot")) {
             throw std::runtime_error("the game's assets are missing from " + App::AssetFolder());
         }
@@ -25,7 +33,9 @@ int main() {
         }
         Fonts::Require();
         Window window({.title = "Dralm"});
-        Audio::OpenDevice();  // without one the game runs silent
+        if (!Audio::OpenDevice()) {
+            std::fprintf(stderr, "Dralm plays without sound: there is no sound device\n");
+        }
         EchoOnlyFaults();
         const StartWatch start(engine);
         try {

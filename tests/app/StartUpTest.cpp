@@ -1,11 +1,14 @@
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "app/startup/CrashReporter.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "frame/events/EventManager.h"
 #include "frame/events/PopoutEvents.h"
 #include "frame/pools/ObjectManager.h"
@@ -30,29 +33,64 @@ protected:
                                                   }});
     }
 
-    /// Starts the real program on the test's data folder, and ends it as a shutdown would.
-    void RunProgramUntilTerminated() {
-        const std::string log = App::DataFolder() + "/Debug.log";
+    /// No sound device, wherever the test runs.
+    static constexpr const char* Silent = "ALSOFT_DRIVERS=null";
+    static constexpr const char* DeviceMissing = "ALSA_CONFIG_PATH=/dev/null ALSOFT_DRIVERS=alsa";
+
+    /// Starts the real program on the test's data folder, with the sound variables given; what it
+    /// prints as errors goes to the file `errors` when one is named.
+    pid_t StartProgram(const std::string& errors = "", const std::string& sound = Silent) {
         const std::string program =
             std::filesystem::read_symlink("/proc/self/exe").replace_filename("dralm");
-        const std::string dataHome = "XDG_DATA_HOME=" + TempFolder();
-        std::filesystem::remove(log);
+        std::vector<std::string> words{"env", "XDG_DATA_HOME=" + TempFolder(),
+                                       "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"};
+        for (const std::string& variable : Split(sound, " ")) {
+            words.push_back(variable);
+        }
+        words.push_back(program);
+        std::vector<char*> arguments;
+        for (std::string& word : words) {
+            arguments.push_back(word.data());
+        }
+        arguments.push_back(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            execlp("env", "env", dataHome.c_str(), "SDL_VIDEODRIVER=offscreen",
-                   "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0", program.c_str(), nullptr);
+            if (!errors.empty()) {
+                dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+            }
+            execvp("env", arguments.data());
             _exit(127);
         }
-        ASSERT_GT(child, 0);
+        EXPECT_GT(child, 0);
+        return child;
+    }
+
+    /// Starts the real program and waits until it has loaded the save.
+    pid_t StartProgramUntilLoaded(const std::string& errors = "",
+                                  const std::string& sound = Silent) {
+        const std::string log = App::DataFolder() + "/Debug.log";
+        std::filesystem::remove(log);
+        const pid_t child = StartProgram(errors, sound);
         int status = 0;
         while (Files::Read(log).value_or("").find("加载游戏数据记录") == std::string::npos) {
-            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "it ended early: " << status;
+            if (waitpid(child, &status, WNOHANG) != 0) {
+                ADD_FAILURE() << "it ended early: " << status;
+                return child;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        return child;
+    }
+
+    /// Ends the program as a shutdown would.
+    static void Terminate(pid_t child) {
         kill(child, SIGTERM);
+        int status = 0;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
     }
+
+    void RunProgramUntilTerminated() { Terminate(StartProgramUntilLoaded()); }
 
     std::vector<EventPtr> heard;
 };
@@ -206,6 +244,59 @@ TEST_F(StartUpTest, TheRealProgramKeepsItsStateWhenItIsTerminated) {
     const Storage_Player second = GameSaverStorage::Load();
     EXPECT_EQ(second.m_time.m_totalLoginDays, 3);
     EXPECT_EQ(second.m_bag.m_items.at(0).m_count, 70);
+}
+
+TEST_F(StartUpTest, ASecondCopyOnTheSameDataFolderEndsAtOnceAndWritesNothing) {
+    options.environment.dataFolder = TempFolder() + "/dralm";
+    Restart();
+    RunProgramUntilTerminated();  // so that there are slots and preferences to keep
+    const pid_t first = StartProgramUntilLoaded();
+    const auto files = [] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(App::DataFolder())) {
+            contents[entry.path().filename()] = Files::Read(entry.path()).value_or("");
+        }
+        return contents;
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto before = files();
+
+    const std::string errors = TempFolder() + "/errors";
+    const pid_t second = StartProgram(errors);
+    int status = 0;
+    for (int wait = 0; wait < 500 && waitpid(second, &status, WNOHANG) == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (kill(second, SIGKILL) == 0) {
+        waitpid(second, &status, 0);
+        ADD_FAILURE() << "the second copy ran on";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(Files::Read(errors), "Dralm cannot start: another copy is already running on the "
+                                   "data folder " +
+                                       App::DataFolder() + "\n");
+    auto after = files();
+    // The first copy goes on writing its log meanwhile; the second must not have begun it anew.
+    EXPECT_THAT(after.at("Debug.log"), testing::StartsWith(before.at("Debug.log")));
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before) {
+        EXPECT_TRUE(name == "Debug.log" || after.at(name) == bytes) << name << " was written";
+    }
+    Terminate(first);
+
+    // With the first copy gone, the folder is free again.
+    RunProgramUntilTerminated();
+}
+
+TEST_F(StartUpTest, WithoutASoundDeviceTheRealProgramSaysSoInOneLine) {
+    options.environment.dataFolder = TempFolder() + "/dralm";
+    Restart();
+    const std::string errors = TempFolder() + "/errors";
+    Terminate(StartProgramUntilLoaded(errors, DeviceMissing));
+    EXPECT_EQ(Files::Read(errors), "Dralm plays without sound: there is no sound device\n");
+
+    Terminate(StartProgramUntilLoaded(errors));
+    EXPECT_EQ(Files::Read(errors), "");
 }
 
 TEST_F(StartUpTest, AFatalSignalLeavesAStackTrace) {

@@ -33,8 +33,7 @@ TEST_F(StartWatchTest, AFileThatTheStartNeedsEndsTheRunNamingItBeforeAnythingIsS
 }
 
 TEST_F(StartWatchTest, AFileThatIsFirstNeededLaterIsLoggedAndPlayGoesOn) {
-    ExpectError("Audios/Sounds/Unlock.sound cannot be loaded");
-    ExpectError("AudioClip Is Not Exist! AudioName: Unlock");
+    ExpectError("Audios/Sounds/Unlock.sound cannot be loaded");  // and it plays as silence
     const StartWatch start(*engine);
     Boot();
     RunFrames();

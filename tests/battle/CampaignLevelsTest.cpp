@@ -228,7 +228,8 @@ TEST_F(CampPayTest, EveryCampIsPaidFromTheGroundItDrawsAndFromNowhereElse) {
     // On a pad: placements, those that paid another camp, those that paid none; off it: placements
     // and those that paid the camp.
     std::map<EAlignment, std::array<int, 5>> figures;
-    for (const auto& [id, level] : DICT_LEVEL::Para()) {
+    for (const auto& entry : DICT_LEVEL::Para()) {
+        const LEVEL_DATA& level = entry.second;  // a lambda below names it
         LoadLevel(level.LEVEL);
         Begin();
         Freeze();

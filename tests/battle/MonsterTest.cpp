@@ -7,6 +7,7 @@
 #include "battle/soldiers/SoldierStates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "playtest/StallWatch.h"
@@ -19,6 +20,15 @@ namespace {
 using enum EAlignment;
 using enum ESoldierType;
 
+/// Counts the stalls of the walkers on the field, once a frame.
+class StallCounter final : public Component {
+public:
+    playtest::StallWatch watch;
+
+private:
+    void OnFrame() override { watch.Step(); }
+};
+
 class MonsterTest : public ArmyTest {
 protected:
     static constexpr int Slime = 2040101;
@@ -26,20 +36,6 @@ protected:
     static constexpr int Boar = 2040102;
 
     static MonsterManager& Monsters() { return *Hub().m_monsterMgr; }
-
-    /// Runs until each walker strikes, for at most `seconds`, while the watch counts their stalls.
-    /// False when one of them never gets there.
-    bool AllComeToBlows(const std::vector<Ref<Soldier>>& walkers, float seconds,
-                        playtest::StallWatch& watch) {
-        return RunUntil(
-            [&] {
-                watch.Step();
-                return std::ranges::all_of(walkers, [](const Ref<Soldier>& soldier) {
-                    return soldier->StateData().m_soldierState == ESoldierState::Attack;
-                });
-            },
-            seconds);
-    }
 
     /// Soldiers that count towards the monster and take no further part.
     void Produce(EAlignment alignment, int count) {
@@ -140,7 +136,8 @@ TEST_F(MonsterTest, EveryMonsterWalksUpToACampAndDamagesIt) {
         LoadField(RedCampAt("[6, 0, 3]"));
         Summon(Blue, id, {-6, 0, -4});
         const Health& walls = Building("Camp").m_health;
-        EXPECT_TRUE(RunUntil([&] { return walls.HP() <= walls.MaxHp() - 2 * row.ATTACK; })) << id;
+        const float attack = row.ATTACK;  // clang 14 lets no lambda capture a structured binding
+        EXPECT_TRUE(RunUntil([&] { return walls.HP() <= walls.MaxHp() - 2 * attack; })) << id;
     }
 }
 
@@ -170,133 +167,177 @@ TEST_F(MonsterTest, WadesThroughItsOwnRanks) {
     }
 }
 
-TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterWhereItStandsAgainstAWall) {
-    LoadField("BlueBuildings: {children: [{name: Rock, layer: Obstacle, position: [5, 0, -5], "
-              "BoxCollider: {size: [10, 6, 10]}}]}");
-    Dummy(Red, {12, 0, 1.5f}, 1e6f);
-    Summon(Blue, Slime, {1.5f, 0, 1.3f}).Deactive();  // it stands as it does while it strikes
-    std::vector<Ref<Soldier>> walkers;
-    for (const float z : {-2.0f, -4.0f}) {
-        walkers.emplace_back(&Spawn(Blue, Infantry, {-2, 0, z}));
-    }
-    playtest::StallWatch watch;
-    EXPECT_TRUE(AllComeToBlows(walkers, 10, watch));
-    EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
-}
-
-TEST_F(MonsterTest, SoldiersWhoseWayTheirOwnMonsterFillsAreBarredNotStalled) {
-    LoadField("BlueBuildings: {children: [{name: Near, layer: Obstacle, position: [-3, 0, -5], "
-              "BoxCollider: {size: [6, 6, 10]}}, {name: Far, layer: Obstacle, position: [5.8, 0, "
-              "17], BoxCollider: {size: [4.4, 6, 40]}}]}");
-    Dummy(Red, {10, 0, 1}, 1e6f);  // beyond the gap between the rocks
-    // It fills the gap as it does while it strikes; there is room beside it only on either end.
-    Summon(Blue, Slime, {1.8f, 0, -2.5f}).Deactive();
-    Soldier& walker = Spawn(Blue, Infantry, {-4, 0, 1.5f});
-    playtest::StallWatch watch;
-    EXPECT_FALSE(RunUntil(
-        [&] {
-            watch.Step();
-            return false;
-        },
-        8));
-    EXPECT_GT(walker.Position().z, -2.5f) << "it stands pressed against the monster";
-    EXPECT_EQ(walker.StateData().m_soldierState, ESoldierState::Move);
-    EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
-}
-
-TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterOnTheSideWhereTheyFit) {
-    // The soldier meets the monster nearer the side where the gap between the monster and a
-    // building or a fence is too narrow for it; the other side is open.
+TEST_F(MonsterTest,
+       SoldiersGetRoundTheirOwnMonsterWhereverThereIsRoomAndAreBarredWhereThereIsNone) {
+    // The monster stands as it does while it strikes. Each row is one fight: the soldiers from
+    // their starts strike the enemy within the time, having never stalled, or, where the monster
+    // fills their way, stand pressed against it and still walking.
     struct Case {
-        std::string obstacle;
+        std::string what;
+        std::string placements;
         int monster;
-        Vec3 monsterAt, enemyAt, start;
+        Vec3 monsterAt;
+        std::optional<Vec3> enemyAt;  // without one, the red buildings are what they are after
+        std::vector<Vec3> starts;
+        double seconds;
+        bool barred = false;
     };
-    const std::string tower = "{name: Tower, layer: Obstacle, position: [4, 0, 3.8], BoxCollider: "
-                              "{center: [0, 2, 0], size: [2.4, 4, 2.4]}}";
-    const std::string fence = "{name: Fence, layer: Obstacle, position: [6, 0, -7], BoxCollider: "
-                              "{center: [0, 1, 0], size: [0.5, 2, 5.4]}}";
-    const Vec3 golemAt(2, 0, 0.6f);
-    const auto behind = [&](float degrees) {
+    const auto obstacles = [](const std::string& children) {
+        return "BlueBuildings: {children: [" + children + "]}";
+    };
+    // A monster against a rock's face, and a gap between two rocks that a monster fills.
+    const std::string rock = obstacles("{name: Rock, layer: Obstacle, position: [5, 0, -5], "
+                                       "BoxCollider: {size: [10, 6, 10]}}");
+    const Vec3 againstTheRock(1.5f, 0, 1.3f);
+    const std::string rocksWithAGap = obstacles(
+        "{name: Near, layer: Obstacle, position: [-3, 0, -5], BoxCollider: {size: [6, 6, 10]}}, "
+        "{name: Far, layer: Obstacle, position: [5.8, 0, 17], BoxCollider: {size: [4.4, 6, 40]}}");
+    const Vec3 inTheGap(1.8f, 0, -2.5f);
+    const Vec3 beyondTheGap(10, 0, 1);
+    // A gap between the end of a fence and a camp, narrower than a boar that stands in it: between
+    // the boar's centre and the fence's corner there is no room for a soldier's body.
+    const std::string fenceByACamp =
+        obstacles("{template: Terrain/Fence, position: [-6, 0, -7]}") +
+        ", NeutralBuildings: {children: [{template: Camps/NeutralInfantry, position: [0, 0, "
+        "-11.5]}]}";
+    const Vec3 betweenTheFenceAndTheCamp(-3.7f, 0, -9.8f);
+    const Vec3 beyondTheFence(0, 0, -7.7f);
+    // A soldier that meets a monster nearer the side where the gap between it and a tower or a
+    // fence is too narrow to pass; the other side is open.
+    const std::string tower = obstacles("{name: Tower, layer: Obstacle, position: [4, 0, 3.8], "
+                                        "BoxCollider: {center: [0, 2, 0], size: [2.4, 4, 2.4]}}");
+    const Vec3 byTheTower(2, 0, 0.6f);
+    const Vec3 pastTheTower(-0.3f, 0, -1.1f);
+    const auto behindTheGolem = [&](float degrees) {
         const float angle = degrees * DegreesToRadians;
-        return golemAt + Vec3(std::cos(angle), 0, std::sin(angle)) * 2.4f;
+        return byTheTower + Vec3(std::cos(angle), 0, std::sin(angle)) * 2.4f;
     };
+    const std::string fence = obstacles("{name: Fence, layer: Obstacle, position: [6, 0, -7], "
+                                        "BoxCollider: {center: [0, 1, 0], size: [0.5, 2, 5.4]}}");
+    const Vec3 byTheFence(4.8f, 0, -7.9f);
+    const Vec3 pastTheFence(5.1f, 0, -3.7f);
+    // A monster whose push holds a soldier a hair short of the corner of a rock that its way
+    // turns at.
+    const std::string round = obstacles(
+        "{name: Rock, layer: Obstacle, position: [21, 0, -14.8], CapsuleCollider: {center: [0, "
+        "1.5, 0], radius: 1.1, height: 5.2}}");
+    const Vec3 byTheRocksCorner(19.6f, 0, -11.2f);
+    const Vec3 roundTheRock(25.5f, 0, -12.6f);
+    // A monster by the end of a wall, where there is room round it only for one that comes close
+    // to it: in the soldier's way out of the gap between the wall and a column, or into it.
+    const std::string wallAndColumns = obstacles(
+        "{name: Wall, layer: Obstacle, position: [2.5, 0, 7], BoxCollider: {center: [0, 1, 0], "
+        "size: [5.5, 2, 1.6]}}, {name: Column, layer: Obstacle, position: [6.8, 0, 4], "
+        "CapsuleCollider: {center: [0, 1.5, 0], radius: 1, height: 5}}, {name: Column, layer: "
+        "Obstacle, position: [7, 0, 12], CapsuleCollider: {center: [0, 1.5, 0], radius: 1, height: "
+        "5}}");
+    const Vec3 outOfTheGap(8, 0, 6);
+    const Vec3 beyondTheWallsEnd(13, 0, 5);
+    const Vec3 intoTheGap(5.9f, 0, 8.2f);
+    const Vec3 throughTheGap(4.2f, 0, 3.8f);
+    // A way that turns round the end of a wall and runs on through a monster against the wall's
+    // far face and past a tower to its far side; the camps shape the mesh so that it does. Beyond
+    // the monster the tower stands close.
+    const std::string wallBeforeTheTower =
+        "BlueBuildings: {children: [{name: Wall, layer: Obstacle, position: [7, 0, -8.5], "
+        "BoxCollider: {center: [0, 1, 0], size: [1.6, 2, 16.5]}}]}, RedBuildings: {children: "
+        "[{template: Towers/Red, position: [12, 0, -4.5]}, {template: Camps/RedMage, position: "
+        "[14.5, 0, -11.5]}]}, NeutralBuildings: {children: [{template: Camps/NeutralInfantry, "
+        "position: [-3, 0, -13]}]}";
+    const Vec3 beyondTheWallsFarFace(8.8f, 0, -1.6f);
+
     const std::vector<Case> cases{
-        {tower, Golem, golemAt, {-0.3f, 0, -1.1f}, behind(55)},
-        {tower, Golem, golemAt, {-0.3f, 0, -1.1f}, behind(60)},
-        {fence, Boar, {4.8f, 0, -7.9f}, {5.1f, 0, -3.7f}, {4.8f, 0, -10.5f}},
-        {fence, Boar, {4.8f, 0, -7.9f}, {5.1f, 0, -3.7f}, {6, 0, -10}},
+        {"against a rock",
+         rock,
+         Slime,
+         againstTheRock,
+         Vec3(12, 0, 1.5f),
+         {{-2, 0, -2}, {-2, 0, -4}},
+         10},
+        {"filling a gap", rocksWithAGap, Slime, inTheGap, beyondTheGap, {{-4, 0, 1.5f}}, 8, true},
+        {"filling a gap by a fence",
+         fenceByACamp,
+         Boar,
+         betweenTheFenceAndTheCamp,
+         beyondTheFence,
+         {{-5.8f, 0, -10.5f}},
+         8,
+         true},
+        {"by a tower", tower, Golem, byTheTower, pastTheTower, {behindTheGolem(55)}, 4},
+        {"by a tower", tower, Golem, byTheTower, pastTheTower, {behindTheGolem(60)}, 4},
+        {"by a fence", fence, Boar, byTheFence, pastTheFence, {{4.8f, 0, -10.5f}}, 4},
+        {"by a fence", fence, Boar, byTheFence, pastTheFence, {{6, 0, -10}}, 4},
+        {"by a rock's corner",
+         round,
+         Slime,
+         byTheRocksCorner,
+         roundTheRock,
+         {{20.2f, 0, -13.4f}},
+         4},
+        {"by a rock's corner",
+         round,
+         Slime,
+         byTheRocksCorner,
+         roundTheRock,
+         {{20.2f, 0, -12.8f}},
+         4},
+        {"by a rock's corner", round, Slime, byTheRocksCorner, roundTheRock, {{19.8f, 0, -12}}, 4},
+        {"out of a gap",
+         wallAndColumns,
+         Slime,
+         outOfTheGap,
+         beyondTheWallsEnd,
+         {{6.1f, 0, 5.5f}},
+         6},
+        {"out of a gap", wallAndColumns, Slime, outOfTheGap, beyondTheWallsEnd, {{1, 0, 4.5f}}, 6},
+        {"into a gap", wallAndColumns, Slime, intoTheGap, throughTheGap, {{4.5f, 0, 10.5f}}, 6},
+        {"into a gap", wallAndColumns, Slime, intoTheGap, throughTheGap, {{6, 0, 11}}, 6},
+        {"before a tower",
+         wallBeforeTheTower,
+         Slime,
+         beyondTheWallsFarFace,
+         {},
+         {{7.7f, 0, 0.3f}},
+         6},
+        {"before a tower", wallBeforeTheTower, Slime, beyondTheWallsFarFace, {}, {{4, 0, 0.6f}}, 6},
+        {"before a tower", wallBeforeTheTower, Slime, beyondTheWallsFarFace, {}, {{6, 0, 3}}, 6},
     };
     for (const Case& test : cases) {
-        LoadField("BlueBuildings: {children: [" + test.obstacle + "]}");
-        Dummy(Red, test.enemyAt, 1e6f);
-        Summon(Blue, test.monster, test.monsterAt).Deactive();  // as it stands while it strikes
-        const Ref<Soldier> walker(&Spawn(Blue, Infantry, test.start));
-        playtest::StallWatch watch;
-        EXPECT_TRUE(AllComeToBlows({walker}, 4, watch))
-            << test.obstacle << " from " << test.start.x << ", " << test.start.z;
-        EXPECT_EQ(watch.Stalls(), 0);
-    }
-}
-
-TEST_F(MonsterTest, SoldiersThatTheirOwnMonsterPressesAgainstTheCornerOfARockGoOnPastIt) {
-    // The monster's push holds the soldier a hair short of the corner that its way turns at.
-    for (const Vec3& start :
-         {Vec3(20.2f, 0, -13.4f), Vec3(20.2f, 0, -12.8f), Vec3(19.8f, 0, -12)}) {
-        LoadField("BlueBuildings: {children: [{name: Rock, layer: Obstacle, position: [21, 0, "
-                  "-14.8], CapsuleCollider: {center: [0, 1.5, 0], radius: 1.1, height: 5.2}}]}");
-        Dummy(Red, {25.5f, 0, -12.6f}, 1e6f);
-        Summon(Blue, Slime, {19.6f, 0, -11.2f}).Deactive();  // as it stands while it strikes
-        const Ref<Soldier> walker(&Spawn(Blue, Infantry, start));
-        playtest::StallWatch watch;
-        EXPECT_TRUE(AllComeToBlows({walker}, 4, watch)) << start.x << ", " << start.z;
-        EXPECT_EQ(watch.Stalls(), 0);
-    }
-}
-
-TEST_F(MonsterTest, SoldiersSqueezePastTheirOwnMonsterBesideTheEndOfAWall) {
-    // The monster stands by the end of a wall, where there is room round it only for one that
-    // comes close to it. In the first cases it stands in the soldier's way out of the gap between
-    // the wall and a column, in the last ones in its way into the gap.
-    struct Case {
-        Vec3 monsterAt, enemyAt, start;
-    };
-    const std::vector<Case> cases{
-        {{8, 0, 6}, {13, 0, 5}, {6.1f, 0, 5.5f}},
-        {{8, 0, 6}, {13, 0, 5}, {1, 0, 4.5f}},
-        {{5.9f, 0, 8.2f}, {4.2f, 0, 3.8f}, {4.5f, 0, 10.5f}},
-        {{5.9f, 0, 8.2f}, {4.2f, 0, 3.8f}, {6, 0, 11}},
-    };
-    for (const Case& test : cases) {
-        LoadField("BlueBuildings: {children: [{name: Wall, layer: Obstacle, position: [2.5, 0, 7], "
-                  "BoxCollider: {center: [0, 1, 0], size: [5.5, 2, 1.6]}}, {name: Column, layer: "
-                  "Obstacle, position: [6.8, 0, 4], CapsuleCollider: {center: [0, 1.5, 0], radius: "
-                  "1, height: 5}}, {name: Column, layer: Obstacle, position: [7, 0, 12], "
-                  "CapsuleCollider: {center: [0, 1.5, 0], radius: 1, height: 5}}]}");
-        Dummy(Red, test.enemyAt, 1e6f);
-        Summon(Blue, Slime, test.monsterAt).Deactive();  // as it stands while it strikes
-        const Ref<Soldier> walker(&Spawn(Blue, Infantry, test.start));
-        playtest::StallWatch watch;
-        EXPECT_TRUE(AllComeToBlows({walker}, 6, watch)) << test.start.x << ", " << test.start.z;
-        EXPECT_EQ(watch.Stalls(), 0);
-    }
-}
-
-TEST_F(MonsterTest, SoldiersGoRoundTheirOwnMonsterBetweenTheEndOfAWallAndTheTowerTheyAreAfter) {
-    // The way turns round the end of the wall and runs on through the monster, which stands
-    // against the wall's far face, and past the tower to its far side; the camps shape the mesh so
-    // that it does. Beyond the monster the tower stands close, and the soldier squeezes by.
-    for (const Vec3& start : {Vec3(7.7f, 0, 0.3f), Vec3(4, 0, 0.6f), Vec3(6, 0, 3)}) {
-        LoadField("BlueBuildings: {children: [{name: Wall, layer: Obstacle, position: [7, 0, "
-                  "-8.5], BoxCollider: {center: [0, 1, 0], size: [1.6, 2, 16.5]}}]}, "
-                  "RedBuildings: {children: [{template: Towers/Red, position: [12, 0, -4.5]}, "
-                  "{template: Camps/RedMage, position: [14.5, 0, -11.5]}]}, NeutralBuildings: "
-                  "{children: [{template: Camps/NeutralInfantry, position: [-3, 0, -13]}]}");
-        Summon(Blue, Slime, {8.8f, 0, -1.6f}).Deactive();  // as it stands while it strikes
-        const Ref<Soldier> walker(&Spawn(Blue, Infantry, start));
-        playtest::StallWatch watch;
-        EXPECT_TRUE(AllComeToBlows({walker}, 6, watch)) << start.x << ", " << start.z;
-        EXPECT_EQ(watch.Stalls(), 0);
+        LoadField(test.placements);
+        if (test.enemyAt) {
+            Dummy(Red, *test.enemyAt, 1e6f);
+        }
+        Summon(Blue, test.monster, test.monsterAt).Deactive();
+        std::vector<Ref<Soldier>> walkers;
+        for (const Vec3& start : test.starts) {
+            walkers.emplace_back(&Spawn(Blue, Infantry, start));
+        }
+        const std::string from = test.what + " from " + std::to_string(test.starts[0].x) + ", " +
+                                 std::to_string(test.starts[0].z);
+        const Ref<StallCounter> counter =
+            SceneObject::Create("Stalls")->AddComponent<StallCounter>();
+        if (test.barred) {
+            RunSeconds(test.seconds);
+            for (const Ref<Soldier>& walker : walkers) {
+                const float reach =
+                    Monsters().GetMonster(Blue)->GetComponent<NavAgent>()->Radius() +
+                    walker->GetComponent<NavAgent>()->Radius();
+                EXPECT_LT(glm::distance(walker->Position(), test.monsterAt), reach + 0.2f)
+                    << from << ": it stands pressed against the monster";
+                EXPECT_EQ(walker->StateData().m_soldierState, ESoldierState::Move) << from;
+            }
+        } else {
+            EXPECT_TRUE(RunUntil(
+                [&] {
+                    return std::ranges::all_of(walkers, [](const Ref<Soldier>& soldier) {
+                        return soldier->StateData().m_soldierState == ESoldierState::Attack;
+                    });
+                },
+                test.seconds))
+                << from;
+        }
+        EXPECT_EQ(counter->watch.Stalls(), 0)
+            << from << ": the longest for " << counter->watch.LongestStall() << " s";
     }
 }
 

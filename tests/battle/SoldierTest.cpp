@@ -312,5 +312,35 @@ TEST_F(SoldierTest, AWedgedWalkerIsOneStallButOneQueueingBehindAStandingFriendIs
     EXPECT_NEAR(watch.LongestStall(), 6.2, 0.1);
 }
 
+TEST_F(SoldierTest, AThrongThatTurnsRoundTheEndOfAWallTakesTurnsWithoutHoldingEachOther) {
+    // Red spearmen crowd the narrow way between a wall and a camp after a witch; when she falls
+    // they turn back round the wall's end for the crossbowmen beyond it. Three of them meet at the
+    // corner, where one would give way for good to another that the third holds.
+    UnlockSoldiers();
+    LoadLevel(17);
+    // Where each stood in the battle, to the thousandth: the jam needs every one of them just so.
+    Dummy(Blue, {-3.797f, 0, -8.5f}, 1);       // the witch in the narrow way
+    Dummy(Blue, {-3.386f, 0, -2.355f}, 1e6f);  // the crossbowmen beyond the wall
+    Dummy(Blue, {-4.601f, 0, -3.271f}, 1e6f);
+    std::vector<Ref<Soldier>> throng;
+    for (const Vec3& start :
+         {Vec3(2.135f, 0, -7.855f), Vec3(0.86f, 0, -5.858f), Vec3(1.003f, 0, -7.239f),
+          Vec3(2.026f, 0, -6.463f), Vec3(-0.921f, 0, -8.5f), Vec3(0.372f, 0, -8.314f),
+          Vec3(-0.168f, 0, -9.25f), Vec3(-1.601f, 0, -9.25f), Vec3(1.127f, 0, -9.25f),
+          Vec3(4.201f, 0, -8.779f), Vec3(2.396f, 0, -9.115f), Vec3(3.282f, 0, -10.055f)}) {
+        throng.emplace_back(&Spawn(Red, Infantry, start));
+    }
+    playtest::StallWatch watch;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            watch.Step();
+            return std::ranges::all_of(throng, [](const Ref<Soldier>& spearman) {
+                return spearman->Position().z > -6;  // beyond the wall's end
+            });
+        },
+        12));
+    EXPECT_EQ(watch.Stalls(), 0) << "the longest for " << watch.LongestStall() << " s";
+}
+
 }  // namespace
 }  // namespace dralm

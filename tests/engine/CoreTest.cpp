@@ -1,9 +1,13 @@
+#include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -84,6 +88,119 @@ TEST(DateTimeTest, KnowsTheCalendar) {
     EXPECT_EQ(leapDay.AddSeconds(1e300).Year(), 9999);
 }
 
+TEST_F(CoreTest, TwoProcessesReplacingOneFileEachWriteWholeAndNeverFail) {
+    const std::string folder = TempFolder() + "/writers";
+    const std::string path = folder + "/shared";
+    const std::string childBytes(3000, 'c');
+    const std::string parentBytes(1000, 'p');
+    const auto replaceOften = [&](const std::string& bytes) {
+        int failures = 0;
+        for (int round = 0; round < 300; ++round) {
+            try {
+                Files::Replace(path, bytes);
+            } catch (const std::system_error&) {
+                ++failures;
+            }
+            const std::string read = Files::Read(path).value_or("");
+            failures += read != childBytes && read != parentBytes;
+        }
+        return failures;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(std::min(replaceOften(childBytes), 100));
+    }
+    EXPECT_EQ(replaceOften(parentBytes), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "a temporary file was left";
+}
+
+TEST_F(CoreTest, OnlyTheTemporaryFilesOfWritesAreLeftovers) {
+    const std::string folder = TempFolder() + "/left";
+    const std::vector<std::string> leftovers{"SaveData_1.tmp-4242-1", "preferences.json.tmp-7-12"};
+    const std::vector<std::string> kept{"SaveData_1",    "SaveData_1.tmp-4242",
+                                        "notes.tmp-1-x", "notes.tmp--1",
+                                        ".tmp-1-2",      "notes.tmp-1-2.unreadable-1"};
+    for (const std::string& name : leftovers) {
+        Files::Replace(folder + "/" + name, name);
+    }
+    for (const std::string& name : kept) {
+        Files::Replace(folder + "/" + name, name);
+    }
+    Files::RemoveLeftovers(folder);
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(Files::Exists(folder + "/" + name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(Files::Read(folder + "/" + name), name);
+    }
+}
+
+TEST_F(CoreTest, FilesSetAsideAreNumberedInTheOrderOfSettingAside) {
+    const std::string path = TempFolder() + "/aside/notes";
+    const auto setAside = [&](const std::string& bytes) {
+        Files::Replace(path, bytes);
+        Files::MoveAside(path);
+    };
+    // Not copies of the path: another name, or no number that MoveAside would give.
+    for (const char* other : {"notes.unreadable-", "notes.unreadable-2a", "notes.unreadable--5",
+                              "notes.unreadable-0", "notebook.unreadable-9", "notes"}) {
+        Files::Replace(TempFolder() + "/aside/" + other, other);
+    }
+    setAside("first");
+    setAside("second");
+    std::filesystem::rename(path + ".unreadable-1", path + ".unreadable-7");
+    setAside("third");
+    EXPECT_EQ(Files::MovedAside(path),
+              (std::vector<std::string>{path + ".unreadable-8", path + ".unreadable-7",
+                                        path + ".unreadable-2"}));
+    EXPECT_EQ(Files::Read(path + ".unreadable-8"), "third");
+
+    // A number that cannot go higher gives way to the first that is free, and overwrites nothing.
+    std::filesystem::rename(path + ".unreadable-8", path + ".unreadable-2147483647");
+    setAside("fourth");
+    EXPECT_EQ(Files::Read(path + ".unreadable-1"), "fourth");
+    EXPECT_EQ(Files::Read(path + ".unreadable-2147483647"), "third");
+}
+
+TEST_F(CoreTest, ADataFolderIsHeldByOneProcessUntilItDiesHoweverItDies) {
+    const std::string folder = TempFolder() + "/held";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const DataFolderLock lock(folder);
+        const char held = lock.IsHeld() ? 'y' : 'n';
+        [[maybe_unused]] const auto told = write(ready[1], &held, 1);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_THROW(DataFolderLock{folder}, DataFolderLock::Taken);
+    EXPECT_THROW(DataFolderLock{folder + "/"}, DataFolderLock::Taken);  // the same folder
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    {
+        const DataFolderLock next(folder);
+        EXPECT_TRUE(next.IsHeld());
+    }
+    EXPECT_TRUE(DataFolderLock(folder).IsHeld());  // and the next run's, once this one has ended
+
+    // Nothing can be written where a file stands in the folder's place; that run is not held up.
+    Files::Replace(TempFolder() + "/file", "");
+    EXPECT_FALSE(DataFolderLock(TempFolder() + "/file").IsHeld());
+}
+
 TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileIsSetAsideAndReadsAsEmpty) {
     Preferences::SetFloat("volume", 1);
     Preferences::SetString("name", "石头");
@@ -101,6 +218,27 @@ TEST_F(CoreTest, PreferencesSurviveARestartAndADamagedFileIsSetAsideAndReadsAsEm
     Restart();
     EXPECT_EQ(Preferences::GetInt("volume"), 3);
     EXPECT_EQ(Files::Read(file + ".unreadable-1"), "{\"name\": ");
+}
+
+TEST_F(CoreTest, PreferencesThatCannotBeWrittenAreReportedOnceUntilTheyCanBeAgain) {
+    ExpectError("Not a directory");
+    const auto blockFolder = [] {
+        std::filesystem::remove_all(App::DataFolder());
+        Files::Replace(App::DataFolder(), "a file in the folder's place stops even the superuser");
+    };
+    blockFolder();
+    for (int volume = 0; volume < 4; ++volume) {
+        Preferences::SetInt("volume", volume);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(CountLogged("Not a directory"), 1);
+
+    std::filesystem::remove(App::DataFolder());
+    EXPECT_TRUE(Preferences::Save());
+    blockFolder();
+    Preferences::SetInt("volume", 5);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(CountLogged("Not a directory"), 2);
 }
 
 TEST_F(CoreTest, PreferencesTooDeepOrTooLargeReadAsDamaged) {

@@ -75,6 +75,24 @@ TEST_F(ClockTest, APreparedTimerIsRegisteredItselfSoItsHolderCanPauseIt) {
     EXPECT_TRUE(TimersManager::IsTimerPaused(timer->Delegate()));
 }
 
+TEST_F(ClockTest, TimersFromContentAreRegisteredThemselvesAndReplaceNothing) {
+    AddScene("[{name: Timers, TimersManager: }]");
+    int calls = 0;
+    const Action count = [&] { ++calls; };
+    const std::vector timers{std::make_shared<Timer>(1, 2, count),
+                             std::make_shared<Timer>(1, 2, count), std::shared_ptr<Timer>(),
+                             std::make_shared<Timer>(0, 2, count)};
+    TimersManager::AddTimers(this, timers);
+    RunSeconds(1.5);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(timers[0]->CurrentLoopsCount(), 1);
+    EXPECT_EQ(TimersManager::GetTimerByName(count), timers[0]);
+    timers[0]->SetPaused(true);
+    RunSeconds(1);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(TimersManager::IsTimerPaused(count));
+}
+
 TEST_F(ClockTest, TheLogicClockCapsItsStepsAndCatchesUp) {
     FrameTimeData clock;
     clock.ChangeTimeSpeed(ETimerUpdateType::UpdateIn60, 2);

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -58,12 +59,25 @@ TEST_F(SceneSwitchTest, ABadRequestUnloadsNothing) {
     EXPECT_EQ(Loaded(), "Old");
 }
 
-TEST_F(SceneSwitchTest, ASwitchUnloadsTheOldScenesButNoAsset) {
+TEST_F(SceneSwitchTest, ASwitchFreesTheAssetsThatNeitherTheNewScenesNorAnythingElseHold) {
+    const auto starOf = [](std::string_view name) {
+        return Object(name).GetComponent<Image>()->GetSprite();
+    };
+    AddScene(
+        "[{name: OldStar, Image: {sprite: UI/Star}}, {name: Empty, Image: {sprite: UI/StarEmpty}}]",
+        "Stars");
+    WriteScene("A", "[{name: NewStar, Image: {sprite: UI/Star}}]");
+    const std::weak_ptr<Sprite> star = starOf("OldStar");
+    const std::weak_ptr<Sprite> empty = starOf("Empty");
     const std::weak_ptr<TextAsset> unused = Resources::Load<TextAsset>("Data/LEVEL");
+    const std::shared_ptr<TextAsset> held = Resources::Load<TextAsset>("Data/ITEMS");
     Controller().StartChange({"A"});
     FinishSwitch();
     EXPECT_EQ(Loaded(), "A");
-    EXPECT_FALSE(unused.expired());
+    EXPECT_EQ(starOf("NewStar"), star.lock()) << "read again";
+    EXPECT_TRUE(empty.expired());
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/ITEMS"), held);
 }
 
 TEST_F(SceneSwitchTest, ASwitchToADamagedSceneDoesNotFinishAndTheNextOneRuns) {

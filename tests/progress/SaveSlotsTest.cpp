@@ -2,12 +2,14 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Base64.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Settings.h"
 #include "frame/log/Debugger.h"
 #include "progress/ProgressTest.h"
 #include "progress/save/GameSaverStorage.h"
@@ -40,6 +42,14 @@ protected:
                                                    SaveGamePlisk3::EncodePassword());
     }
 };
+
+TEST_F(SaveSlotsTest, AFirstStartSaysSoInOnePlainLine) {
+    Start();
+    const std::string log = Files::Read(App::DataFolder() + "/Debug.log").value_or("");
+    EXPECT_EQ(CountLogged("还没有存档"), 1);
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("\n  at "))) << "a stack was written";
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("does not exist")));
+}
 
 TEST_F(SaveSlotsTest, ASlotDecodesLayerByLayerWithAnOutsideKey) {
     Start();
@@ -79,7 +89,9 @@ TEST_F(SaveSlotsTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewState) {
         EXPECT_EQ(CountLogged("存档失败!!!!"), step + 1);
         EXPECT_EQ(SavedName(), step < StepsUntilRenamed ? "old" : "new");
         EXPECT_EQ(Files::Read(Backup()) == oldBackup, step < StepsOfAWrite + StepsUntilRenamed);
-        EXPECT_FALSE(Files::Exists(Main() + ".tmp") || Files::Exists(Backup() + ".tmp"));
+        for (const fs::directory_entry& entry : fs::directory_iterator(App::DataFolder())) {
+            EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".tmp")));
+        }
     }
 }
 
@@ -93,8 +105,9 @@ TEST_F(SaveSlotsTest, AKillAtAnyMomentLosesNothingThatWasSaved) {
     for (int round = 0; round < 40; ++round) {
         const pid_t game = fork();
         ASSERT_GE(game, 0);
-        for (; game == 0; ++saved) {
+        while (game == 0) {  // until killed
             SaveAs(std::to_string(saved + 1));
+            ++saved;
         }
         usleep(round * 700);
         kill(game, SIGKILL);
@@ -174,6 +187,34 @@ TEST_F(SaveSlotsTest, UnreadableSlotsAreMovedAsideBeforeAFreshStart) {
     EXPECT_EQ(Files::Read(Main() + ".unreadable-1"), "main 1");
     EXPECT_EQ(Files::Read(Backup() + ".unreadable-2"), "backup 2");
     EXPECT_EQ(SavedName(), "Ada");
+}
+
+TEST_F(SaveSlotsTest, ACampaignSetAsideUnderAnotherPasswordComesBackWithTheRightOne) {
+    ExpectError("加载主存档失败");
+    ExpectError("加载存档失败");
+    const auto startWithPassword = [&](const char* password) {
+        Restart();
+        if (password) {
+            Settings::Override("save_password", password);
+        }
+        Start();
+        return Player().m_playerName.value_or("none");
+    };
+    Start();
+    SaveAs("Ada");
+    EXPECT_EQ(startWithPassword(nullptr), "Ada");
+
+    EXPECT_EQ(startWithPassword(R"("another")"), "none");
+    SaveAs("Eve");
+    EXPECT_EQ(startWithPassword(R"("another")"), "Eve");
+
+    EXPECT_EQ(startWithPassword(nullptr), "Ada");
+    EXPECT_EQ(CountLogged("加载备份存档成功"), 0);
+    SaveAs("Ada again");
+    EXPECT_EQ(startWithPassword(nullptr), "Ada again");
+    // The other password's campaign waits aside in its turn, and then this one.
+    EXPECT_EQ(startWithPassword(R"("another")"), "Eve");
+    EXPECT_EQ(startWithPassword(nullptr), "Ada again");
 }
 
 TEST_F(SaveSlotsTest, NumbersAtTheEndsOfTheirRangeDoNotOverflow) {

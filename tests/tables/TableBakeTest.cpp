@@ -113,6 +113,40 @@ TEST_F(TableBake, FaultsAreNamedWithFileAndLine) {
     }
 }
 
+TEST_F(TableBake, ATraditionalTextMustBeItsSourceInTraditionalCharacters) {
+    const std::string errors =
+        Bake({{"tables/Z_LANGUAGE_SOLIDER_NAME_NAME.csv", "NAME,TRADITIONAL_CHINESE,ENGLISH\n"
+                                                          "红胡子,紅鬍子,Redbeard\n"
+                                                          "设置,設定,Settings\n"
+                                                          "简体中文,简体中文,简体中文\n"
+                                                          "刺儿头,刺蝟頭,Spike\n"
+                                                          "儿子,儿子,Son\n"
+                                                          "好像有奇怪的内容,好像出現了奇怪,Odd\n"
+                                                          "关卡{0},關卡{0}!,Level {0}\n"
+                                                          "冒险,冒險,Adventure\n"
+                                                          "以后,以候,Later\n"}});
+    const std::string file = "SOLIDER_NAME_NAME.csv";
+    for (const char* fine : {":2:", ":3:", ":4:"}) {
+        EXPECT_EQ(errors.find(file + fine), std::string::npos) << fine << errors;
+    }
+    for (const char* expected : {
+             ":5: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: 儿 "
+             "becomes 蝟, not 兒",
+             ":6: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: 儿 "
+             "becomes 儿, not 兒",
+             ":7: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: 有 "
+             "becomes 出, not 有",
+             ":8: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: ! is "
+             "left over",
+             ":9: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: 冒 has "
+             "no traditional form",
+             ":10: TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional characters: 后 "
+             "becomes 候, not one of 後后",
+         }) {
+        EXPECT_NE(errors.find(file + expected), std::string::npos) << expected << errors;
+    }
+}
+
 TEST_F(TableBake, APictureWithTextIsRefusedUnlessItsFontDrawsEveryCharacter) {
     const auto picture = [](const std::string& text) {
         return R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)" + text +

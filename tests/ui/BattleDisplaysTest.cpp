@@ -148,6 +148,15 @@ TEST_F(BattleDisplaysDrawnTest, CampPricesPassUnderTheTopBarAndTheStoneCounterTo
     EXPECT_GT(drawnAt(screen.Center()), 50) << "in the middle of the field";
     EXPECT_EQ(drawnAt({counter.max.x + 20, counter.Center().y}), 0) << "beside the stone counter";
     EXPECT_EQ(drawnAt({screen.Center().x, screen.max.y - 10}), 0) << "under the top bar";
+    const Vec2 middle = screen.Center();
+    for (const auto& [where, pixel] : std::initializer_list<std::pair<const char*, Vec2>>{
+             {"left edge", {screen.min.x, middle.y}},
+             {"right edge", {screen.max.x, middle.y}},
+             {"bottom edge", {middle.x, screen.min.y}},
+             {"bottom left corner", screen.min},
+         }) {
+        EXPECT_EQ(drawnAt(pixel), 0) << "cut by the screen's " << where;
+    }
 }
 
 TEST_F(BattleDisplaysTest, StonesAndRebirthFollowTheHeroThatTheRoleShopLeft) {

@@ -271,6 +271,30 @@ TEST_F(LevelRoadTest, GoldClaimedOverAWindowReachesItsCounter) {
     EXPECT_EQ(popupGold->GetComponentsInChildren<Text>().at(0)->GetText(), ToText(Gold()));
 }
 
+TEST_F(LevelRoadTest, TheUnlockPopupsFollowTheGoldAlone) {
+    LoadLevel(1);
+    const auto popupGold = [](const char* popup) {
+        const Ref<SceneObject> gold = Object(popup).FindDescendant("Gold");
+        return gold->GetComponentsInChildren<Text>().at(0)->GetText();
+    };
+    const auto showAndTell = [&](const char* popup) {
+        Player().AddItem(static_cast<int>(EItemId::Gold), 25);  // unannounced
+        Player().AddItem(EItemId::MonsterChips, 1);
+        RunSeconds(1);
+        EXPECT_EQ(popupGold(popup), ToText(Gold() - 25)) << popup;
+        Player().AddItem(EItemId::Gold, 0);
+        RunSeconds(1);
+        EXPECT_EQ(popupGold(popup), ToText(Gold())) << popup;
+    };
+    OfferSlime({});
+    Await("DeclineMonster");
+    showAndTell("UnlockMonster");
+    Click("DeclineMonster");
+    RaiseEvent<ShowUnlockSoldierEvent>(ESoldierType::Archer, Action());
+    Await("AcceptSoldier");
+    showAndTell("UnlockSoldier");
+}
+
 TEST_F(LevelRoadTest, TheWinWindowMakesWayForWhatWasUnlocked) {
     PlayUpTo(2);
     Win();

@@ -72,4 +72,17 @@ struct PayOptions {
 /// does not light up under the hero. Prints a line of JSON a level and one for all.
 int PaySoak(const SessionOptions& sessionOptions, const PayOptions& options);
 
+struct EnterOptions {
+    int level = 1;
+    double seconds = 20;  // of the battle
+    /// When the level is refused, this one is entered next.
+    int then = 0;
+};
+
+/// Goes from the home screen into the level and plays into its battle. Prints one line of JSON
+/// with the outcome: "plays", "refused" (back on the level list with a tip, and then how the next
+/// level went), "refused, back home", "refused at start" or where the game stood still; fails on
+/// the last kind.
+int Enter(const SessionOptions& sessionOptions, const EnterOptions& options);
+
 }  // namespace dralm::playtest

@@ -56,8 +56,6 @@ float Flat(const Vec3& a, const Vec3& b) {
 /// Works the joystick as a thumb would, towards the corners of a path.
 class Walker {
 public:
-    explicit Walker(Session& session) : m_session(session) {}
-
     void Towards(const Character& hero, const Vec3& goal) {
         const std::vector<Vec3> corners = Navigation::FindPath(hero.Position(), goal).corners;
         m_way.assign(corners.rbegin(), corners.rend());
@@ -92,7 +90,6 @@ public:
 private:
     static Vec2 Thumb() { return Screen::Size() * Vec2(0.5f, 0.3f); }
 
-    Session& m_session;
     std::vector<Vec3> m_way;
     bool m_down = false;
 };
@@ -197,7 +194,7 @@ class Soak {
 public:
     Soak(Session& session, const PayOptions& options)
         : m_session(session), m_options(options),
-          m_random(static_cast<std::mt19937::result_type>(options.seed)), m_walker(session) {}
+          m_random(static_cast<std::mt19937::result_type>(options.seed)) {}
 
     Figures Level(int number, int tries) {
         Start(number);

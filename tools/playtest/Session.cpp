@@ -10,7 +10,7 @@
 
 namespace dralm::playtest {
 
-Session::Session(const SessionOptions& options) : m_options(options) {
+Session::Session(const SessionOptions& options, bool launch) : m_options(options) {
     Environment environment = Environment::OfDesktop("dralm");
     environment.dataFolder = options.dataFolder;
     if (options.dataFolder.empty()) {
@@ -28,7 +28,13 @@ Session::Session(const SessionOptions& options) : m_options(options) {
     });
     EchoOnlyFaults();
     m_host = std::make_shared<DesktopHost>();
-    Launch(m_host);
+    if (launch) {
+        Launch();
+    }
+}
+
+void Session::Launch() {
+    dralm::Launch(m_host);
 }
 
 Session::~Session() {

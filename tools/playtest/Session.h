@@ -24,7 +24,8 @@ class Session : public Tracked {
 public:
     static constexpr double FrameTime = 1.0 / 60;
 
-    explicit Session(const SessionOptions& options);
+    /// Without `launch`, the game is launched by `Launch`, for a caller that watches that too.
+    explicit Session(const SessionOptions& options, bool launch = true);
     ~Session() override;
 
     Engine& GetEngine() { return *m_engine; }
@@ -34,6 +35,7 @@ public:
     /// Hands the run to a person, in a shown window, until that is closed.
     void Show();
 
+    void Launch();
     /// Starts the game as its program does, and runs until the first screen is there.
     void Boot();
     /// Runs until no scene switch is under way.

@@ -116,9 +116,11 @@ bool HasRoomRound(const Soldier& giant, const Soldier& walker, Vec3 heading,
             return other.Get() != &giant && other.Get() != &walker && IsStanding(*other) &&
                    FlatDistance(other->Position(), flank) < RadiusOf(*other) + RadiusOf(walker);
         });
-        // The walker starts pressed against the giant, so its way to the flank may graze it.
+        // The walker starts pressed against the giant, so its way to the flank may graze it, as
+        // near as a walker squeezes by: to the giant's own radius. Any nearer would take it
+        // through the giant's body.
         const bool reached = KeepsClear(Navigation::FindPath(walker.Position(), flank),
-                                        giant.Position(), RadiusOf(giant) - RadiusOf(walker));
+                                        giant.Position(), RadiusOf(giant));
         const bool onward = !beyond || KeepsClear(Navigation::FindPath(flank, *beyond),
                                                   giant.Position(), RadiusOf(giant));
         if (ground && !taken && reached && onward) {

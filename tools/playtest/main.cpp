@@ -101,6 +101,16 @@ int main(int count, char** arguments) {
                           "Writes a PNG a level of the hero paying, as FILE-N.png");
     payCommand.callback([&] { status = PaySoak(session, pay); });
 
+    EnterOptions enter;
+    CLI::App& enterCommand =
+        *app.add_subcommand("enter", "Enters a level and plays into it, and tells how far it came");
+    enterCommand.add_option("--level", enter.level, "Its number")->check(CLI::PositiveNumber);
+    enterCommand.add_option("--seconds", enter.seconds, "Of the battle")
+        ->check(CLI::PositiveNumber);
+    enterCommand.add_option("--then", enter.then, "The level to enter when that one is refused")
+        ->check(CLI::PositiveNumber);
+    enterCommand.callback([&] { status = Enter(session, enter); });
+
     try {
         app.parse(count, arguments);
     } catch (const CLI::ParseError& error) {

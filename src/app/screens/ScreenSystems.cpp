@@ -8,6 +8,7 @@
 #include "frame/scenes/SceneController.h"
 #include "frame/scenes/SceneSetting.h"
 #include "frame/utilities/CommonHelper.h"
+#include "tables/text/TolvarTextLocalization.h"
 #include "ui/bag/UIBag.h"
 #include "ui/campaign/UILevelManager.h"
 #include "ui/settings/UISetting.h"
@@ -20,9 +21,19 @@ void StartLastSelectedLevel() {
     CommonHelper::StartLevel(nullptr, ELoadLevelOnNoSelect::LastSelectLevel);
 }
 
-void ChangeScene(const std::string& scene, Action onFinish) {
+constexpr const char* ScreenRefusedTip = "页面无法加载";
+
+/// A screen whose scenes cannot be loaded leaves the player at home, told so.
+void BackHome() {
+    GameRoot::SwitchToState(EGameStateType::MainHome);
+    CommonHelper::ShowTipsOnArrival(TolvarTextLocalization::GetTranslageText(ScreenRefusedTip),
+                                    EGameStateType::MainHome);
+}
+
+void ChangeScene(const std::string& scene, Action onFinish, Action onFail) {
     const Ref<SceneChangeController> switcher = SceneChangeController::Instance();
     switcher->m_finish = std::move(onFinish);
+    switcher->m_fail = std::move(onFail);
     switcher->StartChange({scene});
 }
 
@@ -39,7 +50,8 @@ DRALM_COMPONENT(AchievementSys);
 bool MainHomeSys::SysEnter() {
     const Ref<SceneSetting> setting = SceneSetting::Instance();
     if (setting->NeedMainHome()) {
-        ChangeScene(m_uiMainhome, [] { Debugger::Log("[pruv] 加载MainHome场景成功"); });
+        // Home is where the start came, so it has loaded before.
+        ChangeScene(m_uiMainhome, [] { Debugger::Log("[pruv] 加载MainHome场景成功"); }, {});
     } else if (setting->NeedLevelSys()) {
         GameRoot::SwitchToState(EGameStateType::Level);
     } else {
@@ -53,17 +65,21 @@ bool LevelSys::SysEnter() {
         StartLastSelectedLevel();
         return false;
     }
-    ChangeScene(m_uiLevel, [] {
-        if (const Ref<UILevelManager> list = Scenes::FindComponent<UILevelManager>()) {
-            list->Init();
-        }
-    });
+    ChangeScene(
+        m_uiLevel,
+        [] {
+            if (const Ref<UILevelManager> list = Scenes::FindComponent<UILevelManager>()) {
+                list->Init();
+            }
+        },
+        [] { BackHome(); });
     return false;
 }
 
 bool SettingSys::SysEnter() {
     const Ref<SceneChangeController> switcher = SceneChangeController::Instance();
     switcher->m_loadSceneFinish = {this, &SettingSys::OnSceneReady};
+    switcher->m_fail = [] { BackHome(); };
     switcher->StartChange({m_uiSettingPath, m_uiNetPath});
     return false;
 }

@@ -13,7 +13,7 @@ void RolePrefabConfig::RolePrefab::Describe(Fields& fields) {
 }
 
 std::shared_ptr<RolePrefabConfig> RolePrefabConfig::Instance() {
-    return ResLoader::Load<RolePrefabConfig>(ConfigName);
+    return ResLoader::LoadConfig<RolePrefabConfig>(ConfigName);
 }
 
 void RolePrefabConfig::Describe(Fields& fields) {

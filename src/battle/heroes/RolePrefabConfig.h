@@ -17,6 +17,7 @@ public:
         Ref<Character> m_redRolePrefab;
     };
 
+    /// Never null: empty when the asset is missing or damaged.
     static std::shared_ptr<RolePrefabConfig> Instance();
 
     void Describe(Fields& fields) override;

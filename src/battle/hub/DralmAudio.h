@@ -8,7 +8,7 @@
 
 namespace dralm {
 
-class AudioClip;
+struct AudioClip;
 
 /// The level's table of battle sounds. A clip that is left empty plays nothing.
 class DralmAudio : public MonoSingleton<DralmAudio> {

@@ -15,7 +15,7 @@ void MonsterPrefab::Describe(Fields& fields) {
 }
 
 std::shared_ptr<MonsterPrefabConfig> MonsterPrefabConfig::Instance() {
-    return ResLoader::Load<MonsterPrefabConfig>("MonsterPrefabConfig");
+    return ResLoader::LoadConfig<MonsterPrefabConfig>("MonsterPrefabConfig");
 }
 
 Ref<SceneObject> MonsterPrefabConfig::TryGetMonsterPrefab(int monsterID) const {

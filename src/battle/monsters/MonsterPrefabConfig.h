@@ -18,6 +18,7 @@ struct MonsterPrefab {
 /// The template of every guardian monster. It takes its camp's colour when it is summoned.
 class MonsterPrefabConfig final : public DataAsset {
 public:
+    /// Never null: empty when the asset is missing or damaged.
     static std::shared_ptr<MonsterPrefabConfig> Instance();
 
     void Describe(Fields& fields) override { fields("m_monsterPrefabs", m_monsterPrefabs); }

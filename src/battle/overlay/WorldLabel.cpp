@@ -25,26 +25,30 @@ void WorldLabel::Follow() {
     if (shown) {
         GetTransform().SetLocalScale(Vec3(1));
         GetTransform().SetPosition(Canvas::ScreenToWorld(Vec2(onScreen)));
-        shown = Top() <= Screen::Size().y - m_clearOfTop * Canvas::PixelsPerUnit();
+        const Area clear{{0, 0}, Screen::Size() - Vec2(0, m_clearOfTop * Canvas::PixelsPerUnit())};
+        const Area covered = Covered();
+        shown = covered.Overlap(clear) == covered;
     }
     if (!shown) {
         GetTransform().SetLocalScale(Vec3(0));
     }
 }
 
-float WorldLabel::Top() const {
+Area WorldLabel::Covered() const {
     // Only what has a rectangle of its own: one without stands for its whole canvas.
-    float top = Canvas::WorldToScreen(GetTransform().Position()).y;
+    const Vec2 pivot = Canvas::WorldToScreen(GetTransform().Position());
+    Area covered{pivot, pivot};
     const auto reach = [&](const SceneObject& part) {
         if (part.FindComponent<Rect>()) {
-            top = std::max(top, Canvas::ScreenArea(part).max.y);
+            const Area area = Canvas::ScreenArea(part);
+            covered = {glm::min(covered.min, area.min), glm::max(covered.max, area.max)};
         }
     };
     reach(Object());
     for (int i = 0; i < Object().ChildCount(); ++i) {
         reach(Object().Child(i));
     }
-    return top;
+    return covered;
 }
 
 }  // namespace dralm

@@ -14,7 +14,7 @@ void SkillDataConfig::SkillConfig::Describe(Fields& fields) {
 }
 
 std::shared_ptr<SkillDataConfig> SkillDataConfig::Instance() {
-    return ResLoader::Load<SkillDataConfig>("SkillDataConfig");
+    return ResLoader::LoadConfig<SkillDataConfig>("SkillDataConfig");
 }
 
 Ref<SkillMono> SkillDataConfig::GetSkillMono(int skillID) const {

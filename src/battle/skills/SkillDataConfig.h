@@ -18,6 +18,7 @@ public:
         void Describe(Fields& fields);
     };
 
+    /// Never null: empty when the asset is missing or damaged.
     static std::shared_ptr<SkillDataConfig> Instance();
 
     void Describe(Fields& fields) override { fields("m_skills", m_skills); }

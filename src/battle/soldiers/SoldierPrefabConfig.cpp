@@ -13,7 +13,7 @@ void SoldierPrefab::Describe(Fields& fields) {
 }
 
 std::shared_ptr<SoldierPrefabConfig> SoldierPrefabConfig::Instance() {
-    return ResLoader::Load<SoldierPrefabConfig>("SoldierPrefabConfig");
+    return ResLoader::LoadConfig<SoldierPrefabConfig>("SoldierPrefabConfig");
 }
 
 void SoldierPrefabConfig::Describe(Fields& fields) {

@@ -19,6 +19,7 @@ struct SoldierPrefab {
 /// The blue and the red template of every soldier model.
 class SoldierPrefabConfig final : public DataAsset {
 public:
+    /// Never null: empty when the asset is missing or damaged.
     static std::shared_ptr<SoldierPrefabConfig> Instance();
 
     void Describe(Fields& fields) override;

@@ -16,6 +16,8 @@ namespace dralm {
 namespace {
 
 PerRun<std::map<std::string, std::shared_ptr<Asset>>> g_cache;
+// By file, the reason; empty for one that its kind's stand-in replaces.
+PerRun<std::map<std::string, std::string>> g_damaged;
 PerRun<Event<const std::string&, const std::string&>> g_refused;
 
 bool StaysInside(const std::string& path) {
@@ -31,15 +33,24 @@ std::shared_ptr<TextAsset> TextAsset::Decode(std::string_view bytes, const std::
     return asset;
 }
 
-std::shared_ptr<Asset> AssetType::DecodeOrLog(std::string_view bytes,
-                                              const std::string& path) const {
+std::shared_ptr<Asset> AssetType::DecodeOrLog(std::string_view bytes, const std::string& path,
+                                              std::string* damage) const {
     try {
         const std::shared_ptr<Asset> asset = decode(bytes, path);
         asset->SetPath(path);
         return asset;
     } catch (const std::exception& error) {
-        Resources::Refused().Raise(path + std::string(extension), error.what());
-        Log::Error(Format("The asset {0}{1} cannot be loaded: {2}", path, extension, error.what()));
+        const std::string file = path + std::string(extension);
+        const std::string reason = *error.what() ? error.what() : "it is damaged";
+        const bool replaced = standIn && !dynamic_cast<const NeedRefused*>(&error);
+        if (!replaced) {
+            Resources::Refused().Raise(file, reason);
+        }
+        Log::Error(Format("The asset {0} cannot be loaded: {1}{2}", file, reason,
+                          replaced ? "; it is left out" : ""));
+        if (damage) {
+            *damage = replaced ? "" : reason;
+        }
         return nullptr;
     }
 }
@@ -72,8 +83,23 @@ std::shared_ptr<Asset> Resources::Load(const std::string& givenPath, const Asset
     if (const auto cached = g_cache->find(file); cached != g_cache->end()) {
         return cached->second;
     }
-    const auto bytes = ReadFile(file);
-    const std::shared_ptr<Asset> asset = bytes ? type.DecodeOrLog(*bytes, path) : nullptr;
+    std::shared_ptr<Asset> asset;
+    if (const auto damaged = g_damaged->find(file); damaged != g_damaged->end()) {
+        if (!damaged->second.empty()) {
+            Refused().Raise(file, damaged->second);  // told once, refused every time
+            return nullptr;
+        }
+    } else if (const auto bytes = ReadFile(file)) {
+        std::string damage;
+        asset = type.DecodeOrLog(*bytes, path, &damage);
+        if (!asset) {
+            (*g_damaged)[file] = damage;
+        }
+    }
+    if (!asset && g_damaged->contains(file) && g_damaged->at(file).empty()) {
+        asset = type.standIn();
+        asset->SetPath(path);
+    }
     if (asset) {
         (*g_cache)[file] = asset;
     }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -17,7 +18,11 @@ template <class... Args> class Event;
 ///     static constexpr std::string_view Extension = ".mesh";
 ///     static std::shared_ptr<T> Decode(std::string_view bytes, const std::string& path);
 ///
-/// where Decode throws for damaged bytes.
+/// where Decode throws for damaged bytes. A class may also offer
+///
+///     static std::shared_ptr<T> StandIn();
+///
+/// for what takes the place of a damaged file of its kind, when the game can go on without it.
 class Asset {
 public:
     virtual ~Asset() = default;
@@ -29,6 +34,12 @@ public:
 
 private:
     std::string m_path;
+};
+
+/// Thrown by a decoder whose asset needs another one that cannot be loaded: no stand-in takes the
+/// place of such an asset, so that it is refused wherever it is asked for, like the other one.
+struct NeedRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// A file's bytes as they are.
@@ -44,15 +55,28 @@ struct AssetType {
     const std::type_info* id = nullptr;
     std::string_view extension;
     std::shared_ptr<Asset> (*decode)(std::string_view bytes, const std::string& path) = nullptr;
+    std::shared_ptr<Asset> (*standIn)() = nullptr;
 
-    /// Null, with an error in the log, for damaged bytes.
-    std::shared_ptr<Asset> DecodeOrLog(std::string_view bytes, const std::string& path) const;
+    /// Null, with an error in the log, for damaged bytes. Then `damage`, when given, becomes why
+    /// the asset is refused, or empty when its kind's stand-in takes its place.
+    std::shared_ptr<Asset> DecodeOrLog(std::string_view bytes, const std::string& path,
+                                       std::string* damage = nullptr) const;
 
     template <class T> static AssetType Of() {
         return {&typeid(T), T::Extension,
                 [](std::string_view bytes, const std::string& path) -> std::shared_ptr<Asset> {
                     return T::Decode(bytes, path);
-                }};
+                },
+                StandInOf<T>()};
+    }
+
+private:
+    template <class T> static constexpr auto StandInOf() -> std::shared_ptr<Asset> (*)() {
+        if constexpr (requires { T::StandIn(); }) {
+            return []() -> std::shared_ptr<Asset> { return T::StandIn(); };
+        } else {
+            return nullptr;
+        }
     }
 };
 
@@ -64,8 +88,9 @@ std::optional<std::string> ReadFile(const std::string& file);
 /// The sorted paths of the assets with that extension in a folder and its sub-folders.
 std::vector<std::string> List(const std::string& folder, std::string_view extension);
 
-/// Null when there is no such asset; a damaged one is logged and null as well. An asset is decoded
-/// once and shared. A backslash in the path counts as a slash.
+/// Null when there is no such asset. A damaged one is logged once; then it is its kind's stand-in
+/// or, for a kind without one, null and refused at every ask. An asset is decoded once and shared.
+/// A backslash in the path counts as a slash.
 std::shared_ptr<Asset> Load(const std::string& path, const AssetType& type);
 
 template <class T> std::shared_ptr<T> Load(const std::string& path) {
@@ -82,8 +107,9 @@ template <class T> std::vector<std::shared_ptr<T>> LoadAll(const std::string& fo
     return assets;
 }
 
-/// Raised with the file below the assets folder and the reason when an asset, a scene or a
-/// template cannot be loaded, just before the error is logged.
+/// Raised with the file below the assets folder and the reason whenever an asset, a scene or a
+/// template cannot be loaded and nothing stands in for it; the first time just before the error
+/// is logged.
 Event<const std::string&, const std::string&>& Refused();
 
 /// Forgets an asset; its memory goes with its last user.

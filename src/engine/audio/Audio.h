@@ -10,7 +10,8 @@
 
 namespace dralm::Audio {
 
-/// Opens the machine's sound device for this run. False when there is none.
+/// Opens the machine's sound device for this run. False when there is none; what the sound library
+/// prints about that meanwhile is dropped, unless ALSOFT_LOGLEVEL asks for its log.
 bool OpenDevice();
 
 /// Opens an output that plays nowhere, and whose mix is read with Capture.

@@ -16,6 +16,12 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, const std::
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::StandIn() {
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.assign(1, 0);
+    return clip;
+}
+
 std::string AudioClip::Encode() const {
     BinaryWriter writer;
     writer.Write(channels);

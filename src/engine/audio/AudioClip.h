@@ -12,6 +12,8 @@ struct AudioClip : Asset {
     static constexpr int SampleRate = 44100;
 
     static std::shared_ptr<AudioClip> Decode(std::string_view bytes, const std::string& path);
+    /// A moment of silence, for a damaged sound: whatever plays it goes on without it.
+    static std::shared_ptr<AudioClip> StandIn();
     std::string Encode() const;
 
     /// In seconds.

@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef DRALM_ADDRESS_SANITIZER
 /// fontconfig links its memory by offsets, so what it holds during a leak check looks lost.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so";

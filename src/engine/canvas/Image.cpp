@@ -43,6 +43,9 @@ const Texture* Image::MainTexture() const {
 
 void Image::PopulateMesh(CanvasMesh& mesh, const Area& room) {
     const Sprite* sprite = m_texture ? nullptr : m_sprite.get();
+    if (sprite && !sprite->GetTexture()) {
+        return;  // a picture that could not be loaded is left out, rather than shown as a blank
+    }
     const Area uv = sprite ? sprite->uv : WholeTexture;
     Area area = room;
     if (m_keepAspect && (sprite || m_texture)) {

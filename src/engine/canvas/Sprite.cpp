@@ -7,12 +7,20 @@ namespace dralm {
 
 /// The file holds only the atlas's path: it is there so that a sprite loads like any other asset.
 std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes, const std::string& path) {
-    const auto atlas = Resources::Load<SpriteAtlas>(std::string(bytes));
+    const std::string atlasPath(bytes);
+    const auto atlas = Resources::Load<SpriteAtlas>(atlasPath);
+    if (!atlas && Resources::ReadFile(atlasPath + std::string(SpriteAtlas::Extension))) {
+        throw NeedRefused("its atlas cannot be loaded");
+    }
     auto sprite = atlas ? atlas->GetSprite(path.substr(path.rfind('/') + 1)) : nullptr;
     if (!sprite) {
         throw std::runtime_error("its atlas does not hold it");
     }
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::StandIn() {
+    return std::make_shared<Sprite>();
 }
 
 const Texture* Sprite::GetTexture() const {

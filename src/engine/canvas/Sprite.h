@@ -18,7 +18,10 @@ class Sprite final : public Asset {
 public:
     static constexpr std::string_view Extension = ".sprite";
     static std::shared_ptr<Sprite> Decode(std::string_view bytes, const std::string& path);
+    /// For a damaged picture: one of no size and no texture, which is left out where it is shown.
+    static std::shared_ptr<Sprite> StandIn();
 
+    /// Null for the stand-in.
     const Texture* GetTexture() const;
 
     Vec2 size;      // in canvas units

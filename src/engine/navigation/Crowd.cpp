@@ -7,6 +7,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/core/LibraryTime.h"
+#include "engine/navigation/GoingRound.h"
 #include "engine/scene/Transform.h"
 
 namespace dralm {
@@ -28,31 +29,56 @@ constexpr float TurnTime = 0.12f;
 /// About the time in which a giant pushes others out of its way.
 constexpr float ShoveTime = 0.08f;
 constexpr float ShoveSlant = 10;  // degrees
-/// The arc between the places looked at for that room, and how far past the point beside the
-/// giant they go.
-constexpr float RoundingArc = 30 * DegreesToRadians;
-constexpr float RoundingBeyond = 45 * DegreesToRadians;
-/// Squeezing by, a walker may come nearer the giant in this many steps, to as near as the giant's
-/// own radius.
-constexpr int SqueezeSteps = 2;
+/// A walker that has touched no giant for longer forgets the side on which it went round the last.
+constexpr std::int64_t StepsSideIsKept = 1;
+/// The most polygons that one look along a giant's rim crosses.
+constexpr int PolygonsAlongTheRim = 32;
 /// Walkers no further apart than their radii and this press against each other: the crowd keeps
 /// them from overlapping.
 constexpr float TouchGap = 0.1f;
+/// The longest that a walker gives way to others of its side before it gets on its way again. The
+/// one that it waits for may be held itself, by the very walker that waits or by others; then it
+/// presses on for as long.
+constexpr float LongestWait = 1;
+/// A walker that gets this share of its full step on is on its way.
+constexpr float ShareOfAStepUnderWay = 0.25f;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
 }
 
-Vec3 Flat(const Vec3& vector) {
-    return {vector.x, 0, vector.z};
-}
+/// Follows a walker over the mesh in straight lines from place to place.
+class TrailOverMesh {
+public:
+    TrailOverMesh(const dtNavMeshQuery& query, const dtQueryFilter& filter, dtPolyRef polygon,
+                  const Vec3& position)
+        : m_query(query), m_filter(filter), m_polygon(polygon), m_last(position) {}
 
-/// Turned about the vertical axis, +x towards +z.
-Vec3 FlatTurned(const Vec3& vector, float radians) {
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
-    return {vector.x * cosine - vector.z * sine, 0, vector.x * sine + vector.z * cosine};
-}
+    /// True, and it is there, when it hits nothing on the way.
+    bool Reaches(Vec3 point) {
+        point.y = m_last.y;
+        float hit = 0;
+        std::array<float, 3> normal{};
+        std::array<dtPolyRef, PolygonsAlongTheRim> crossed{};
+        int count = 0;
+        const dtStatus status =
+            m_query.raycast(m_polygon, &m_last.x, &point.x, &m_filter, &hit, normal.data(),
+                            crossed.data(), &count, static_cast<int>(crossed.size()));
+        if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || hit <= 1 ||
+            count == 0) {
+            return false;
+        }
+        m_polygon = crossed[count - 1];
+        m_last = point;
+        return true;
+    }
+
+private:
+    const dtNavMeshQuery& m_query;
+    const dtQueryFilter& m_filter;
+    dtPolyRef m_polygon;
+    Vec3 m_last;
+};
 
 /// It reaches further than the others look, so to Detour they would be posts that it cannot move.
 bool IsGiant(const dtCrowdAgent& walker) {
@@ -74,7 +100,7 @@ float RangeOfInterest(const dtCrowdAgent& walker) {
 }  // namespace
 
 Crowd::Crowd(NavMesh& mesh)
-    : m_mesh(mesh), m_crowd(std::make_unique<dtCrowd>()), m_rounding(Capacity) {
+    : m_mesh(mesh), m_crowd(std::make_unique<dtCrowd>()), m_rounding(Capacity), m_turns(Capacity) {
     if (!m_crowd->init(Capacity, UsualRadius, &mesh.Detour())) {
         throw std::bad_alloc();
     }
@@ -115,6 +141,7 @@ bool Crowd::Place(NavAgent& agent) {
         agent.m_slot = m_crowd->addAgent(&start->position.x, &params);
     }
     if (agent.m_slot >= 0) {
+        m_turns[agent.m_slot] = {};
         Plan(agent);
     }
     return agent.m_slot >= 0;
@@ -244,106 +271,60 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
     if (walker.params.maxSpeed <= 0) {
         return;
     }
-    const Vec3 center = ToVector(giant.npos);
-    const Vec3 position = ToVector(walker.npos);
-    const float reach = giant.params.radius + walker.params.radius;
-    // A corner under the giant is no help: the way goes on from the one after it. One that ends
-    // there has nothing to go round to.
-    Vec3 next = ToVector(walker.targetPos);
+    std::array<Vec3, DT_CROWDAGENT_MAX_CORNERS> corners;
     for (int corner = 0; corner < walker.ncorners; ++corner) {
-        next = ToVector(&walker.cornerVerts[corner * 3]);
-        if (glm::length(Flat(next - center)) > reach) {
-            break;
-        }
+        corners[corner] = ToVector(&walker.cornerVerts[corner * 3]);
     }
-    const Vec3 heading = Normalized(Flat(next - position));
-    const Vec3 inward = Normalized(Flat(center - position));
-    const float barred = glm::dot(heading, inward);
-    if (barred <= 0 || glm::length(Flat(next - center)) <= reach) {
+    const GoingRound round(ToVector(giant.npos), giant.params.radius, ToVector(walker.npos),
+                           walker.params.radius, std::span(corners).first(walker.ncorners),
+                           ToVector(walker.targetPos));
+    if (round.Barring() <= 0) {
         return;
     }
+    const float side = SideToGoRound(walker, slot, round);
+    const Vec3 tangent = round.Tangent(side);
+    dtVmad(walker.npos, walker.npos, &tangent.x,
+           round.Stride(side, walker.params.maxSpeed * seconds));
+}
+
+float Crowd::SideToGoRound(const dtCrowdAgent& walker, int slot, const GoingRound& round) {
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
-    // as it touches the giant and there is room on it: a way over the mesh along the arc on which
-    // it touches the giant, from where it stands to beside the giant and a little past, since a
-    // wall, a fence or a building close by may leave a gap too narrow to pass. The giant's shove
-    // is soft, so it needs no more room than that.
-    const Vec3 across(-heading.z, 0, heading.x);
-    const Vec3 from = Normalized(Flat(position - center));
-    // How far going round on a side turns the walker's bearing from the giant, from one bearing
-    // to the other. Going round turns it against the side.
-    const auto turning = [](const Vec3& start, const Vec3& end, float side) {
-        return std::atan2(start.x * end.z - start.z * end.x, glm::dot(start, end)) * -side;
-    };
-    // Its way on leaves the giant's rim where the line to the next corner touches the rim.
-    const Vec3 toNext = Flat(next - center);
-    const float leaving = std::acos(reach / glm::length(toNext));
-    // Where neither side has that much room, as beside the end of a wall or before the building
-    // that the walker is after, it squeezes by: at each place on the arc it may come nearer the
-    // giant, and it looks past the point beside the giant only as far as its way on runs along
-    // the rim.
-    const auto hasRoom = [&](float side, bool squeezing) {
-        const Vec3 to = across * side;
-        float beyond = RoundingBeyond;
-        if (squeezing) {
-            const Vec3 leaves = FlatTurned(Normalized(toNext), leaving * side);
-            beyond = std::clamp(turning(to, leaves, side), 0.0f, RoundingBeyond);
-        }
-        const float sweep = std::fmod(turning(from, to, side) + 2 * Pi, 2 * Pi) + beyond;
-        const int samples = static_cast<int>(std::ceil(sweep / RoundingArc));
-        // From where the crowd last had it on the mesh, before this step's shove.
-        dtPolyRef polygon = walker.corridor.getFirstPoly();
-        Vec3 last = ToVector(walker.corridor.getPos());
-        // It reaches the point when it hits nothing on the way.
-        const auto reaches = [&](Vec3 point) {
-            point.y = last.y;
-            float hit = 0;
-            std::array<float, 3> normal{};
-            std::array<dtPolyRef, 32> crossed{};
-            int count = 0;
-            const dtStatus status = m_crowd->getNavMeshQuery()->raycast(
-                polygon, &last.x, &point.x, m_crowd->getFilter(0), &hit, normal.data(),
-                crossed.data(), &count, static_cast<int>(crossed.size()));
-            if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || hit <= 1 ||
-                count == 0) {
-                return false;
-            }
-            polygon = crossed[count - 1];
-            last = point;
-            return true;
-        };
-        const int squeezes = squeezing ? SqueezeSteps : 0;
-        for (int sample = 1; sample <= samples; ++sample) {
-            const float angle = -side * sweep * static_cast<float>(sample) / samples;
-            const Vec3 bearing = FlatTurned(from, angle);
-            bool reached = false;
-            for (int squeeze = 0; squeeze <= squeezes && !reached; ++squeeze) {
-                const float nearer =
-                    walker.params.radius * static_cast<float>(squeeze) / SqueezeSteps;
-                reached = reaches(center + bearing * (reach - nearer));
-            }
-            if (!reached) {
-                return false;
-            }
-        }
-        return true;
-    };
+    // as it touches the giant and there is room on it. The giant's shove is soft, so it needs no
+    // more room than the rim.
     Rounding& rounding = m_rounding[slot];
-    if (rounding.step + 1 < m_steps || rounding.side == 0) {
-        rounding.side = glm::dot(position - center, across) >= 0 ? 1.0f : -1.0f;
+    if (rounding.step + StepsSideIsKept < m_steps || rounding.side == 0) {
+        rounding.side = round.SideItStandsOn();
     }
-    if (!hasRoom(rounding.side, false)) {
-        const bool other = hasRoom(-rounding.side, false) ||
-                           (!hasRoom(rounding.side, true) && hasRoom(-rounding.side, true));
+    if (!HasRoom(walker, round, rounding.side, false)) {
+        // Where neither side has room all along, as beside the end of a wall or before the
+        // building that the walker is after, it squeezes by.
+        const bool other = HasRoom(walker, round, -rounding.side, false) ||
+                           (!HasRoom(walker, round, rounding.side, true) &&
+                            HasRoom(walker, round, -rounding.side, true));
         if (other) {
             rounding.side = -rounding.side;
         }
     }
     rounding.step = m_steps;
-    const Vec3 tangent = rounding.side * Vec3(-inward.z, 0, inward.x);
-    // It walks round at its own speed, the part of its step that led into the giant included.
-    const float step =
-        walker.params.maxSpeed * seconds * (barred + std::max(0.0f, -glm::dot(heading, tangent)));
-    dtVmad(walker.npos, walker.npos, &tangent.x, step);
+    return rounding.side;
+}
+
+bool Crowd::HasRoom(const dtCrowdAgent& walker, const GoingRound& round, float side,
+                    bool squeezing) const {
+    // From where the crowd last had it on the mesh, before this step's shove.
+    TrailOverMesh trail(*m_crowd->getNavMeshQuery(), *m_crowd->getFilter(0),
+                        walker.corridor.getFirstPoly(), ToVector(walker.corridor.getPos()));
+    const int squeezes = squeezing ? GoingRound::SqueezeSteps : 0;
+    for (const Vec3& bearing : round.Arc(side, squeezing)) {
+        bool reached = false;
+        for (int squeeze = 0; squeeze <= squeezes && !reached; ++squeeze) {
+            reached = trail.Reaches(round.Place(bearing, squeeze));
+        }
+        if (!reached) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
@@ -365,6 +346,7 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
         if (ahead == Vec3()) {
             continue;
         }
+        bool behindAnother = false;
         for (int index = 0; index < walker.nneis; ++index) {
             // The neighbours are those of the last step: one may have left the crowd since.
             const dtCrowdAgent& other = *m_crowd->getAgent(walker.neis[index].idx);
@@ -392,10 +374,8 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
                 // the sides of the gap, neither would get in.
                 const bool behind = barred > barring ||
                                     (barred == barring && agent->m_slot > walker.neis[index].idx);
-                if (behind && dtVdist2D(walker.cornerVerts, other.cornerVerts) <=
-                                  walker.params.radius + other.params.radius) {
-                    givingWay.push_back(&Walker(*agent));
-                }
+                behindAnother |= behind && dtVdist2D(walker.cornerVerts, other.cornerVerts) <=
+                                               walker.params.radius + other.params.radius;
                 continue;
             }
             // Each to its own right, so that two that meet head on pass rather than mirror
@@ -404,6 +384,9 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
             steps.emplace_back(Walker(*agent).npos,
                                right * (walker.params.maxSpeed * seconds * barred));
         }
+        if (behindAnother && WaitsItsTurn(agent->m_slot, seconds)) {
+            givingWay.push_back(&Walker(*agent));
+        }
     }
     for (auto& [position, step] : steps) {
         dtVadd(position, position, &step.x);
@@ -411,6 +394,19 @@ void Crowd::PassEachOther(const std::vector<NavAgent*>& agents, float seconds) {
     for (dtCrowdAgent* walker : givingWay) {
         walker->params.maxSpeed = 0;
     }
+}
+
+bool Crowd::WaitsItsTurn(int slot, float seconds) {
+    Turn& turn = m_turns[slot];
+    if (turn.pressing > 0) {
+        return false;
+    }
+    turn.waited += seconds;
+    if (turn.waited <= LongestWait) {
+        return true;
+    }
+    turn = {0, LongestWait};
+    return false;
 }
 
 void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {
@@ -428,8 +424,15 @@ void Crowd::ShareOutDodging(const std::vector<NavAgent*>& agents) {
     }
 }
 
-void Crowd::AfterStep(NavAgent& agent, float seconds) const {
+void Crowd::AfterStep(NavAgent& agent, float seconds) {
     const dtCrowdAgent& walker = Walker(agent);
+    Turn& turn = m_turns[agent.m_slot];
+    turn.pressing = std::max(0.0f, turn.pressing - seconds);
+    const float headway =
+        agent.m_placedAt ? glm::length(Flat(ToVector(walker.npos) - *agent.m_placedAt)) : 0;
+    if (headway >= agent.m_speed * seconds * ShareOfAStepUnderWay) {
+        turn.waited = 0;
+    }
     agent.m_velocity = ToVector(walker.vel);
     if (const bool holdsCourse = walker.params.maxAcceleration == 0; !holdsCourse) {
         agent.m_desiredVelocity = walker.params.maxSpeed > 0 ? ToVector(walker.nvel) : Vec3();

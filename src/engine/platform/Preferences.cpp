@@ -1,8 +1,10 @@
 #include "engine/platform/Preferences.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
@@ -13,12 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int DeepestNesting = 64;
-constexpr std::size_t MostBytes = 1 << 20;
-
 struct Store {
     json values;
     bool changed = false;
+    bool failureTold = false;  // since the last write that succeeded
 };
 
 PerRun<Store> g_store;
@@ -37,10 +37,10 @@ json& Values() {
     const auto flatOnly = [&](int depth, json::parse_event_t event, json&) {
         const bool opens =
             event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        deep |= opens && depth >= DeepestNesting;
+        deep |= opens && depth >= JsonLimits::DeepestNesting;
         return depth <= 1;
     };
-    json read = text.size() <= MostBytes ? json::parse(text, flatOnly, false) : json();
+    json read = text.size() <= JsonLimits::MostBytes ? json::parse(text, flatOnly, false) : json();
     if (deep) {
         read = json();
     }
@@ -111,9 +111,17 @@ bool Save() {
     if (!g_store->changed) {
         return true;
     }
-    g_store->changed = !Guarded([] {
+    try {
         Files::Replace(FilePath(), Values().dump(2, ' ', false, json::error_handler_t::replace));
-    });
+        g_store->changed = false;
+        g_store->failureTold = false;
+    } catch (const std::exception& exception) {
+        // They are written at every pause and at the end: a folder that stays unwritable would
+        // repeat the same line all through the run.
+        if (!std::exchange(g_store->failureTold, true)) {
+            Log::Exception(exception);
+        }
+    }
     return !g_store->changed;
 }
 

@@ -19,7 +19,8 @@ void SetString(const std::string& key, const std::string& value);
 void Delete(const std::string& key);
 void DeleteAll();
 
-/// Replaces the file in one step when something has changed. A failure is logged and false.
+/// Replaces the file in one step when something has changed. A failure is false, and logged unless
+/// one was since the last write that succeeded.
 bool Save();
 
 }  // namespace dralm::Preferences

@@ -10,7 +10,7 @@
 #include "engine/render/gl/FrameDrawer.h"
 #include "engine/scene/Engine.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef DRALM_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -36,7 +36,7 @@ double RealSeconds() {
 /// Graphics drivers keep memory until the process ends, so a process that has loaded one has its
 /// only leak check just before that.
 void FinishLeakChecks() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef DRALM_ADDRESS_SANITIZER
     __lsan_do_leak_check();
 #endif
 }

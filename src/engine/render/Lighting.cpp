@@ -1,7 +1,5 @@
 #include "engine/render/Lighting.h"
 
-#include <ranges>
-
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -25,7 +23,9 @@ Vec3 Light::On(const Vec3& normal) const {
 }
 
 Light Lighting::For(const Camera& camera) {
-    for (const Ref<Lighting>& lighting : *g_lightings | std::views::reverse) {
+    // From the back, in a plain loop: clang 14 cannot compile views::reverse with libstdc++ 12.
+    for (auto each = g_lightings->rbegin(); each != g_lightings->rend(); ++each) {
+        const Ref<Lighting>& lighting = *each;
         if (camera.CullingMask().Contains(lighting->Object().Layer())) {
             Light light = lighting->m_light;
             light.toSun = Normalized(light.toSun);

@@ -16,6 +16,7 @@ namespace dralm {
 namespace {
 
 PerRun<std::map<std::string, Ref<SceneObject>>> g_templates;
+PerRun<std::map<std::string, std::string>> g_damagedTemplates;  // by path, the reason
 
 bool NamesComponent(const std::string& key) {
     return key.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != key.npos;
@@ -182,6 +183,10 @@ Ref<SceneObject> LoadTemplate(const std::string& path) {
         return root;
     }
     const std::string file = path + std::string(SceneBuilder::TemplateExtension);
+    if (const auto damaged = g_damagedTemplates->find(path); damaged != g_damagedTemplates->end()) {
+        Resources::Refused().Raise(file, damaged->second);  // told once, refused every time
+        return {};
+    }
     const auto bytes = Resources::ReadFile(file);
     if (!bytes) {
         return {};
@@ -192,6 +197,7 @@ Ref<SceneObject> LoadTemplate(const std::string& path) {
     } catch (const std::exception& error) {
         Resources::Refused().Raise(file, error.what());
         Log::Error(Format("The template \"{0}\" cannot be loaded: {1}", path, error.what()));
+        (*g_damagedTemplates)[path] = error.what();
         Destroy(std::exchange(root, {}));
     }
     return root;

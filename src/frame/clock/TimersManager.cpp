@@ -18,6 +18,15 @@ bool CanRun(const Timer& timer) {
     return timer.Interval() > 0 && timer.LoopsCount() > 0;
 }
 
+/// The first registered timer of the callback; none for an empty callback.
+std::vector<Entry>::iterator Find(const Action& callback) {
+    if (!callback) {
+        return m_Timers->end();
+    }
+    return std::ranges::find_if(
+        *m_Timers, [&](const Entry& entry) { return entry.timer->Delegate() == callback; });
+}
+
 template <class Value>
 Value Ask(const Action& callback, Value (Timer::*query)() const, Value otherwise = {}) {
     const auto timer = TimersManager::GetTimerByName(callback);
@@ -48,27 +57,24 @@ void TimersManager::SetLoopableTimer(Owner owner, float interval, Action callbac
     SetTimer(owner, interval, Timer::INFINITE, std::move(callback));
 }
 
-void TimersManager::AddTimers(Owner owner, std::vector<Timer> timers) {
-    for (Timer& timer : timers) {
-        if (owner && CanRun(timer)) {
-            timer.UpdateActionFromEvent();
-            m_Timers->push_back({owner, std::make_shared<Timer>(timer)});
+void TimersManager::AddTimers(Owner owner, const std::vector<std::shared_ptr<Timer>>& timers) {
+    for (const std::shared_ptr<Timer>& timer : timers) {
+        if (owner && timer && CanRun(*timer)) {
+            timer->UpdateActionFromEvent();
+            m_Timers->push_back({owner, timer});
         }
     }
 }
 
 void TimersManager::ClearTimer(const Action& callback) {
-    const auto found = std::ranges::find_if(
-        *m_Timers, [&](const Entry& entry) { return entry.timer->Delegate() == callback; });
-    if (callback && found != m_Timers->end()) {
+    if (const auto found = Find(callback); found != m_Timers->end()) {
         m_Timers->erase(found);
     }
 }
 
 std::shared_ptr<Timer> TimersManager::GetTimerByName(const Action& callback) {
-    const auto found = std::ranges::find_if(
-        *m_Timers, [&](const Entry& entry) { return entry.timer->Delegate() == callback; });
-    return callback && found != m_Timers->end() ? found->timer : nullptr;
+    const auto found = Find(callback);
+    return found != m_Timers->end() ? found->timer : nullptr;
 }
 
 float TimersManager::Interval(const Action& callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "frame/clock/Timer.h"
 
@@ -13,13 +14,13 @@ public:
     using Owner = Ref<Tracked>;
 
     // Each replaces the timer of the same callback. Without an owner, a callback or a positive
-    // interval nothing happens. A prepared timer is registered itself, so its caller sees it run.
+    // interval nothing happens. A prepared timer is registered itself, so its holder sees it run.
     static void SetTimer(Owner owner, std::shared_ptr<Timer> timer);
     static void SetTimer(Owner owner, float interval, std::uint32_t loopsCount, Action callback);
     static void SetTimer(Owner owner, float interval, Action callback);
     static void SetLoopableTimer(Owner owner, float interval, Action callback);
-    /// Timers from content; these replace nothing.
-    static void AddTimers(Owner owner, std::vector<Timer> timers);
+    /// Timers from content, each registered itself like a prepared one; these replace nothing.
+    static void AddTimers(Owner owner, const std::vector<std::shared_ptr<Timer>>& timers);
     static void ClearTimer(const Action& callback);
 
     static std::shared_ptr<Timer> GetTimerByName(const Action& callback);

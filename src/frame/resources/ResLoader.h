@@ -25,6 +25,15 @@ template <class T> std::shared_ptr<T> Load(const std::string& path) {
     return bundle ? bundle->Load<T>(path) : Resources::Load<T>(path);
 }
 
+/// A configuration asset by name, never null: when it is missing or damaged, an empty one of its
+/// kind, which answers every question with nothing. The damage itself is logged where it is found.
+template <class T> std::shared_ptr<T> LoadConfig(const std::string& name) {
+    if (auto config = Load<T>(name)) {
+        return config;
+    }
+    return std::make_shared<T>();
+}
+
 template <class T> std::vector<std::shared_ptr<T>> LoadAll(const std::string& path) {
     const auto bundle = GetAssetBundle(path);
     return bundle ? bundle->LoadAll<T>() : Resources::LoadAll<T>(path);

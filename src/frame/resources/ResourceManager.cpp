@@ -1,7 +1,7 @@
 #include "frame/resources/ResourceManager.h"
 
+#include <algorithm>
 #include <chrono>
-#include <ranges>
 
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/DataAsset.h"
@@ -140,11 +140,10 @@ bool ResourceManager::ReleaseResouce(const RecordPtr& resObj, bool destoryObj) {
 
 bool ResourceManager::ReleaseResouce(const std::shared_ptr<Asset>& obj, bool destoryObj) {
     // Paths that name one asset share it, and then the last of them in key order is released.
-    const auto found = std::ranges::find_if(AssetDic | std::views::reverse, [&](const auto& entry) {
-        return entry.second->m_Obj == obj;
-    });
-    return obj && Release(found == std::ranges::rend(AssetDic) ? nullptr : found->second,
-                          obj->Name(), destoryObj);
+    const auto found = std::find_if(AssetDic.rbegin(), AssetDic.rend(),
+                                    [&](const auto& entry) { return entry.second->m_Obj == obj; });
+    return obj &&
+           Release(found == AssetDic.rend() ? nullptr : found->second, obj->Name(), destoryObj);
 }
 
 bool ResourceManager::ReleaseResouce(const std::string& path, bool destoryObj) {

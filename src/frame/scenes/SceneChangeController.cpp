@@ -1,5 +1,7 @@
 #include "frame/scenes/SceneChangeController.h"
 
+#include <algorithm>
+
 #include "frame/log/Debugger.h"
 #include "frame/scenes/ChangeSceneLoaing.h"
 
@@ -54,7 +56,8 @@ void SceneChangeController::StartChange(std::vector<std::string> sceneNames) {
 Routine SceneChangeController::LoadScene(std::vector<std::string> sceneNames) {
     return Serve(std::make_shared<Request>(
         Request{std::move(sceneNames), m_loadSceneMidAction, std::exchange(m_loadSceneFinish, {}),
-                std::exchange(m_asyncLoadSceneFinish, {}), std::exchange(m_finish, {})}));
+                std::exchange(m_asyncLoadSceneFinish, {}), std::exchange(m_finish, {}),
+                std::exchange(m_fail, {})}));
 }
 
 bool SceneChangeController::IsChanging() {
@@ -67,6 +70,7 @@ bool SceneChangeController::IsSwitching() {
 
 Routine SceneChangeController::Serve(std::shared_ptr<Request> request) {
     if (!CanLoad(request->sceneNames)) {
+        CallReporting(request->fail, "A scene switch's failure callback failed: {0}");
         co_return;
     }
     m_requests.push_back(request);
@@ -89,6 +93,8 @@ Routine SceneChangeController::Serve(std::shared_ptr<Request> request) {
     if (switched) {
         Debugger::Log("[vrom]切换场景完成");
         CallReporting(request->finish, "[vrom]加载场景结束,回调报错,{0}");
+    } else {
+        CallReporting(request->fail, "A scene switch's failure callback failed: {0}");
     }
 }
 
@@ -157,6 +163,21 @@ Routine SceneChangeController::LoadNew(std::vector<std::string> sceneNames) {
     }
     auto read = WaitForProgress(records, SceneOperation::HeldProgress);
     co_await read;
+    const auto unread =
+        std::ranges::find_if(records, [](const LoadingData& record) { return !record.m_scene; });
+    if (unread != records.end()) {
+        // The others are not woken: nothing of a set of scenes that lacks one may run, nor leave
+        // singletons of its own behind.
+        std::vector<LoadingData> dropped;
+        for (const LoadingData& record : records) {
+            if (record.m_scene) {
+                dropped.emplace_back(record.m_sceneName, Scenes::UnloadAsync(record.m_sceneName));
+            }
+        }
+        auto gone = WaitForProgress(dropped, 1);
+        co_await gone;
+        throw std::runtime_error("the switch lacks the scene " + unread->m_sceneName);
+    }
 
     Debugger::Log("[vrom]准备完成场景加载");
     m_screen->SetSliderValue(0.5f);
@@ -169,10 +190,12 @@ Routine SceneChangeController::LoadNew(std::vector<std::string> sceneNames) {
     co_await loaded;
     for (const LoadingData& record : records) {
         if (!record.m_scene) {
-            throw std::runtime_error("the switch lacks the scene " + record.m_sceneName);
+            throw std::runtime_error("the switch lost the scene " + record.m_sceneName);
         }
     }
     Debugger::Log("[vrom]完成新场景加载:{0}", sceneNames.size());
+    // Only now, so that what the old scenes and the new ones both use is read once.
+    Resources::UnloadUnused();
     m_screen->SetSliderValue(0.8f);
 }
 

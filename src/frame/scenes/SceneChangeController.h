@@ -24,7 +24,8 @@ class SceneChangeController : public GlimtSingleton<SceneChangeController> {
 public:
     static constexpr const char* m_loadingSceneName = "LoadingScene";
 
-    /// The first name becomes the active scene. An empty list or an unknown name is only logged.
+    /// The first name becomes the active scene. An empty list or an unknown name is logged, and
+    /// the failure callback runs.
     void StartChange(std::vector<std::string> sceneNames);
     /// The same as a routine, to be started on this controller.
     Routine LoadScene(std::vector<std::string> sceneNames);
@@ -38,6 +39,7 @@ public:
     Action m_loadSceneFinish;        // the new scenes are there, the loading screen still is too
     Routine m_asyncLoadSceneFinish;  // run to its end after that
     Action m_finish;                 // the loading screen is gone
+    Action m_fail;                   // instead of that, when a scene could not be loaded
 
 private:
     struct Request {
@@ -46,6 +48,7 @@ private:
         Action loadSceneFinish;
         Routine asyncLoadSceneFinish;
         Action finish;
+        Action fail;
     };
 
     Routine Serve(std::shared_ptr<Request> request);

@@ -6,6 +6,8 @@
 #include "engine/physics/RigidBody.h"
 #include "frame/events/EventManager.h"
 #include "frame/events/PopoutEvents.h"
+#include "frame/root/GameRoot.h"
+#include "frame/scenes/SceneChangeController.h"
 
 namespace dralm::CommonHelper {
 
@@ -38,6 +40,21 @@ void DestroyChildrenImmediate(Ref<Transform> tf) {
 
 void ShowTips(const std::string& tips) {
     RaiseEvent<ShowTipsArgs>(tips);
+}
+
+namespace {
+
+Routine ShowTipsWhenSettled(std::string tips, EGameStateType state) {
+    while (GameRoot::CurState() != state || SceneChangeController::IsSwitching()) {
+        co_await NextFrame();
+    }
+    ShowTips(tips);
+}
+
+}  // namespace
+
+void ShowTipsOnArrival(const std::string& tips, EGameStateType state) {
+    SceneChangeController::Instance()->StartRoutine(ShowTipsWhenSettled(tips, state));
 }
 
 std::string GetHierarchyPath(Ref<Transform> transform) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "frame/root/EGameStateType.h"
 
 namespace dralm {
 
@@ -26,6 +27,9 @@ void DestroyChildren(Ref<Transform> tf);
 void DestroyChildrenImmediate(Ref<Transform> tf);
 
 void ShowTips(const std::string& tips);
+/// Shows the tip once the game has come to that state and no scene switch is under way, for a
+/// tip that must outlast the scenes of now.
+void ShowTipsOnArrival(const std::string& tips, EGameStateType state);
 
 /// "/B/C" for C below B below a root.
 std::string GetHierarchyPath(Ref<Transform> transform);

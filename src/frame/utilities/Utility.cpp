@@ -220,7 +220,7 @@ std::int64_t Utility::GetFileSize(const std::string& filePath) {
 }
 
 std::string Utility::GetCodePos(Caller at) {
-    return Format("{0}: {1}", at.file_name(), at.line());
+    return Format("{0}: {1}", at.File(), at.Line());
 }
 
 std::string Utility::GetMacAddress() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <span>
 
 #include "engine/core/DateTime.h"
@@ -11,11 +10,32 @@
 
 namespace dralm {
 
+/// Where a call was written, taken as a default argument. It stands for std::source_location,
+/// which libstdc++ 12 offers to g++ alone.
+class CallSite {
+public:
+    static constexpr CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                   const char* function = __builtin_FUNCTION()) {
+        return CallSite(file, line, function);
+    }
+    constexpr const char* File() const { return m_file; }
+    constexpr int Line() const { return m_line; }
+    constexpr const char* Function() const { return m_function; }
+
+private:
+    constexpr CallSite(const char* file, int line, const char* function)
+        : m_file(file), m_line(line), m_function(function) {}
+
+    const char* m_file;
+    int m_line;
+    const char* m_function;
+};
+
 /// The general toolbox. It has no state, so its operations need no instance.
 class Utility : public Singleton<Utility> {
 public:
     using Objects = std::vector<Ref<SceneObject>>;
-    using Caller = std::source_location;
+    using Caller = CallSite;
 
     // Trees of objects
 
@@ -70,10 +90,10 @@ public:
 
     /// 0 when there is no such file.
     static std::int64_t GetFileSize(const std::string& filePath);
-    static std::string GetCodePos(Caller at = Caller::current());
-    static int GetLineNum(Caller at = Caller::current()) { return static_cast<int>(at.line()); }
-    static std::string GetFileName(Caller at = Caller::current()) { return at.file_name(); }
-    static std::string GetFuncName(Caller at = Caller::current()) { return at.function_name(); }
+    static std::string GetCodePos(Caller at = Caller::Here());
+    static int GetLineNum(Caller at = Caller::Here()) { return at.Line(); }
+    static std::string GetFileName(Caller at = Caller::Here()) { return at.File(); }
+    static std::string GetFuncName(Caller at = Caller::Here()) { return at.Function(); }
     /// Of the first network interface that has one; else empty.
     static std::string GetMacAddress();
 

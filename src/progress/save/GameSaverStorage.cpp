@@ -1,10 +1,12 @@
 #include "progress/save/GameSaverStorage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_set>
 
 #include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "frame/files/FileHelper.h"
 #include "frame/log/Debugger.h"
 #include "frame/utilities/CommonHelper.h"
@@ -53,22 +55,20 @@ bool HoldsPlayer(const SaveValue& document) {
     });
 }
 
-std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat) {
+/// A quiet failure is logged as a plain line, for a file that is known to be unreadable. A missing
+/// slot is no failure.
+std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* failureFormat,
+                                       bool quiet = false) {
     try {
-        // Read as the facade's Load does, but with the document at hand, which the record alone
-        // cannot tell apart from an empty one.
-        std::optional<Storage_Player> record;
-        SaveGamePlisk3::detail::Read(
-            slot, {},
-            [&](const SaveValue& document) {
-                Storage_Player read;
-                FromSaveValue(document, read);
+        if (!SaveGamePlisk3::Exists(slot)) {
+            return std::nullopt;
+        }
+        const std::optional<Storage_Player> record = SaveGamePlisk3::Load<Storage_Player>(
+            slot, {}, std::nullopt, [](const SaveValue& document) {
                 if (!HoldsPlayer(document)) {
                     throw std::runtime_error("the save holds none of the player's records");
                 }
-                record = std::move(read);
-            },
-            [&] { return record ? ToSaveValue(*record) : SaveValue{}; });
+            });
         if (record) {
             RequireDistinct(record->m_bag.m_items, &Storage_ItemData::m_id);
             RequireDistinct(record->m_levelMgr.m_chapters, &Storage_Chapter::m_chapterID);
@@ -76,13 +76,47 @@ std::optional<Storage_Player> ReadSlot(const std::string& slot, const char* fail
         }
         return record;
     } catch (const std::exception& exception) {
-        Debugger::LogError(failureFormat, exception);
+        if (quiet) {
+            Debugger::LogDebug(failureFormat, exception);
+        } else {
+            Debugger::LogError(failureFormat, exception);
+        }
         return std::nullopt;
     }
 }
 
 void MoveAside(const std::string& slot) {
     Guarded([&] { Files::MoveAside(SaveGamePlisk3::ResolvePath(slot)); });
+}
+
+/// The copies of both slots that were set aside, newest first; of one turn, the main slot's before
+/// the backup's.
+std::vector<std::string> SetAsideCopies() {
+    std::vector<std::string> copies;
+    for (const std::string& slot : {g_identifier, g_identifierBackUp}) {
+        std::ranges::copy(Files::MovedAside(SaveGamePlisk3::ResolvePath(slot)),
+                          std::back_inserter(copies));
+    }
+    std::ranges::stable_sort(copies, std::greater(), [](const std::string& copy) {
+        return ParseInt(copy.substr(copy.rfind('-') + 1)).value_or(0);
+    });
+    return copies;
+}
+
+/// The newest copy set aside that reads, put back as the main slot. Slots are set aside when
+/// neither can be read, as under another password, and that password may be back.
+std::optional<Storage_Player> RestoreSetAside() {
+    for (const std::string& copy : SetAsideCopies()) {
+        if (auto record = ReadSlot(copy, "[vrom]搁置的存档也无法读取:{0}", true)) {
+            MoveAside(g_identifier);
+            MoveAside(g_identifierBackUp);
+            Guarded(
+                [&] { std::filesystem::rename(copy, SaveGamePlisk3::ResolvePath(g_identifier)); });
+            Debugger::LogDebug("[vrom]已恢复搁置的存档:{0}", copy);
+            return record;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -127,12 +161,21 @@ Storage_Player Load() {
     }
 
     Debugger::Log("[vrom]加载存档---------");
+    // Every new player starts so, and this is all that the log needs to say of it.
+    if (!SaveGamePlisk3::Exists(g_identifier) && !SaveGamePlisk3::Exists(g_identifierBackUp) &&
+        SetAsideCopies().empty()) {
+        Debugger::LogDebug("[vrom]还没有存档,开始新的游戏:{0}", GetSaveDataPath());
+        return {};
+    }
     if (const auto record = ReadSlot(g_identifier, "[vrom]加载主存档失败:{0}")) {
         Debugger::Log("[vrom]加载主存档成功");
         return *record;
     }
     if (const auto record = ReadSlot(g_identifierBackUp, "[vrom]加载存档失败:{0}")) {
         Debugger::LogError("[vrom]加载备份存档成功");
+        return *record;
+    }
+    if (auto record = RestoreSetAside()) {
         return *record;
     }
     MoveAside(g_identifier);

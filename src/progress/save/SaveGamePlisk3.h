@@ -73,17 +73,24 @@ void Save(const std::string& identifier, const Record& record, const Options& op
     detail::Write(identifier, ToSaveValue(record), options);
 }
 
+/// Throws to refuse a document that reads as a record but is not one that the caller would take.
+using DocumentCheck = Callback<void(const SaveValue& document)>;
+
 /// Gives the default value for a slot that is missing, and, with the reason logged, for one whose
-/// text is no such record. Throws when the file cannot be read or decoded.
+/// text is no such record or fails the check. Throws when the file cannot be read or decoded.
 template <SaveRecord Record>
 std::optional<Record> Load(const std::string& identifier, const Options& options = {},
-                           const std::optional<Record>& defaultValue = std::nullopt) {
+                           const std::optional<Record>& defaultValue = std::nullopt,
+                           const DocumentCheck& check = {}) {
     std::optional<Record> result = defaultValue;
     detail::Read(
         identifier, options,
         [&](const SaveValue& value) {
             Record record;
             FromSaveValue(value, record);
+            if (check) {
+                check(value);
+            }
             result = std::move(record);
         },
         [&] { return result ? ToSaveValue(*result) : SaveValue{}; });

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Format.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Strings.h"
 
 namespace dralm {
@@ -95,8 +96,6 @@ public:
     }
 
 private:
-    static constexpr int DeepestNesting = 64;
-
     static void Require(bool condition, const char* fault) {
         if (!condition) {
             throw std::runtime_error(std::string("the saved JSON is malformed: ") + fault);
@@ -120,7 +119,7 @@ private:
     }
 
     SaveValue ReadValue(int depth) {
-        Require(depth <= DeepestNesting, "it nests too deeply");
+        Require(depth <= JsonLimits::DeepestNesting, "it nests too deeply");
         if (Accept("{")) {
             return {ReadMembers(depth)};
         }
@@ -230,9 +229,7 @@ std::string JsonSaveSerializer::Serialize(const SaveValue& value) const {
 }
 
 SaveValue JsonSaveSerializer::Deserialize(std::string_view text) const {
-    // Far more than a save of every level and item takes.
-    constexpr std::size_t MostCharacters = 1 << 20;
-    if (text.size() > MostCharacters) {
+    if (text.size() > JsonLimits::MostBytes) {
         throw std::length_error(Format("the saved JSON is too long: {0} characters", text.size()));
     }
     return JsonReader(text).ReadDocument();

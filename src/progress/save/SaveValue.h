@@ -10,9 +10,11 @@
 
 namespace dralm {
 
+struct SaveMember;
+
 struct SaveValue {
     using List = std::vector<SaveValue>;
-    using Members = std::vector<std::pair<std::string, SaveValue>>;
+    using Members = std::vector<SaveMember>;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(content); }
 
@@ -25,6 +27,16 @@ struct SaveValue {
     }
 
     std::variant<std::monostate, bool, int, double, std::string, List, Members> content;
+};
+
+/// A named member of a saved object. Not a std::pair: with one, clang asks whether a SaveValue can
+/// be made while SaveValue is still being declared.
+struct SaveMember {
+    SaveMember(std::string key, SaveValue value)
+        : first(std::move(key)), second(std::move(value)) {}
+
+    std::string first;
+    SaveValue second;
 };
 
 /// A record names its fields, in the order of the file:

@@ -3,29 +3,27 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
+#include "engine/core/JsonLimits.h"
 
 namespace dralm::JsonObject {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int DeepestNesting = 64;
-constexpr std::size_t MostBytes = 1 << 20;
-
 std::optional<Members> Read(const std::string& json) {
-    if (json.size() > MostBytes) {
+    if (json.size() > JsonLimits::MostBytes) {
         throw Refused(Format("a JSON text of {0} bytes is too long to be read", json.size()));
     }
     bool deep = false;
     const auto shallowOnly = [&](int depth, Json::parse_event_t event, Json&) {
         const bool opens =
             event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        deep |= opens && depth >= DeepestNesting;
+        deep |= opens && depth >= JsonLimits::DeepestNesting;
         return !deep;
     };
     const Json object = Json::parse(json, shallowOnly, false);
     if (deep) {
         throw Refused(Format("a JSON text that nests more than {0} levels deep cannot be read",
-                             DeepestNesting));
+                             JsonLimits::DeepestNesting));
     }
     if (!object.is_object()) {
         return std::nullopt;

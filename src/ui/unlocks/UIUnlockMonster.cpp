@@ -17,11 +17,6 @@ void UIUnlockMonster::Describe(Fields& fields) {
     fields("m_unlockBtn", m_unlockBtn);
 }
 
-EventMap UIUnlockMonster::GetUIEventMap() {
-    return {{EEventType::UnlockMonster_Show, {this, &UIBase::Show}},
-            {EEventType::UpdateItemCount, {this, &UIUnlockMonster::OnUpdateItemCount}}};
-}
-
 void UIUnlockMonster::OnAwaked() {
     if (m_unlockBtn) {
         m_unlockBtn->onClick.Add(this, &UIUnlockMonster::OnClick_Unlock);

@@ -9,9 +9,8 @@ class UIShopItemData;
 /// Offers a guardian monster for a watched video.
 class UIUnlockMonster final : public UIUnlockWindow {
 public:
-    UIUnlockMonster() : UIUnlockWindow(EModelShowRoom::Monster) {}
+    UIUnlockMonster() : UIUnlockWindow(EEventType::UnlockMonster_Show, EModelShowRoom::Monster) {}
     void Describe(Fields& fields) override;
-    EventMap GetUIEventMap() override;
 
     void OnClick_Unlock();
 

@@ -23,11 +23,6 @@ std::string CampName(ESoldierType type) {
 
 DRALM_COMPONENT(UIUnlockSoldier);
 
-EventMap UIUnlockSoldier::GetUIEventMap() {
-    return {{EEventType::UnlockSoldier_Show, {this, &UIBase::Show}},
-            {EEventType::UpdateItemCount, {this, &UIUnlockSoldier::OnUpdateItemCount}}};
-}
-
 void UIUnlockSoldier::OnShowed(const EventPtr& evt) {
     UIUnlockWindow::OnShowed(evt);
     const auto request = EventAs<ShowUnlockSoldierEvent>(evt);

@@ -7,8 +7,7 @@ namespace dralm {
 /// Presents the camp of a soldier type that the last win has unlocked.
 class UIUnlockSoldier final : public UIUnlockWindow {
 public:
-    UIUnlockSoldier() : UIUnlockWindow(EModelShowRoom::Camp) {}
-    EventMap GetUIEventMap() override;
+    UIUnlockSoldier() : UIUnlockWindow(EEventType::UnlockSoldier_Show, EModelShowRoom::Camp) {}
 
 private:
     void OnShowed(const EventPtr& evt) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "frame/utilities/CommonHelper.h"
+#include "progress/items/UpdateItemCountArgs.h"
 #include "progress/player/ObjPlayer.h"
 #include "ui/showrooms/ModelShowRoomManager.h"
 
@@ -13,6 +14,11 @@ void UIUnlockWindow::Describe(Fields& fields) {
     fields("m_nameTx", m_nameTx);
     fields("m_cancelBtn", m_cancelBtn);
     fields("m_delayShowCancel", m_delayShowCancel);
+}
+
+EventMap UIUnlockWindow::GetUIEventMap() {
+    return {{m_showEvent, {this, &UIBase::Show}},
+            {EEventType::UpdateItemCount, {this, &UIUnlockWindow::OnUpdateItemCount}}};
 }
 
 void UIUnlockWindow::OnAwaked() {
@@ -30,8 +36,12 @@ void UIUnlockWindow::OnShowed(const EventPtr&) {
     m_showing = true;
 }
 
-bool UIUnlockWindow::OnUpdateItemCount(const EventPtr&) {
-    m_goldItem->SetNewValue(Player().GetItemCount(EItemId::Gold));  // gold claimed over the pop-up
+bool UIUnlockWindow::OnUpdateItemCount(const EventPtr& evt) {
+    // Gold claimed over the pop-up.
+    if (const auto args = EventAs<UpdateItemCountArgs>(evt);
+        args && args->m_itemId == static_cast<int>(EItemId::Gold)) {
+        m_goldItem->SetNewValue(Player().GetItemCount(EItemId::Gold));
+    }
     return false;
 }
 

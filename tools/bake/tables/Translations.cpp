@@ -1,5 +1,6 @@
 #include "bake/tables/Translations.h"
 
+#include "bake/tables/Traditional.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "tables/loading/LanguageTableList.h"
@@ -62,6 +63,21 @@ void CheckComplete(Bake& bake, const SheetRow& row) {
     }
 }
 
+void CheckTraditional(Bake& bake, const SheetRow& row) {
+    const std::string& source = row.Text("SIMPLIFIED_CHINESE");
+    const std::string& traditional = row.Text("TRADITIONAL_CHINESE");
+    // The names of the languages read the same in every language.
+    const bool isName = traditional == source && row.Text("ENGLISH") == source;
+    if (traditional.empty() || traditional == "null" || isName) {
+        return;
+    }
+    if (const auto fault = TraditionalFault(source, traditional)) {
+        bake.Report(row.Fault("TRADITIONAL_CHINESE is not SIMPLIFIED_CHINESE in traditional "
+                              "characters: " +
+                              *fault));
+    }
+}
+
 void CheckAgrees(Bake& bake, const SheetRow& row, const SheetRow& first) {
     for (const char* language : Languages) {
         if (row.Text(language) != first.Text(language)) {
@@ -76,6 +92,7 @@ void Merge(Bake& bake, Sheet& sheet, Dictionary& dictionary) {
     for (SheetRow& row : sheet.rows) {
         row.cells.emplace("SIMPLIFIED_CHINESE", row.Text("NAME"));
         CheckComplete(bake, row);
+        CheckTraditional(bake, row);
         const auto [first, isNew] = dictionary.emplace(row.Text("NAME"), row);
         if (isNew) {
             row.cells["ID"] = ToText(kept.size() + 1);
