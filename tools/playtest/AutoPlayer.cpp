@@ -126,8 +126,23 @@ Attempt AutoPlayer::Fight(const Callback<void(double)>& watch) {
     const Buildings buildings = blue->GetBuildings(EBulidngType::None);
     std::vector<double> lastAtHalf(buildings.size(), 0);
     std::vector<double> fell(buildings.size(), 0);
+    // A hero keeps its stones through death, so what it carries drops only when it pays.
+    const Ref<Character> blueHero = hub.GetCharacter(EAlignment::Blue);
+    const Ref<Character> redHero = hub.GetCharacter(EAlignment::Red);
+    int blueCarried = blueHero->m_charData->m_stoneCount;
+    int redCarried = redHero ? redHero->m_charData->m_stoneCount : 0;
+    const auto countPaid = [](const Ref<Character>& hero, int& carried, int& paid) {
+        if (!hero) {
+            return;
+        }
+        const int now = hero->m_charData->m_stoneCount;
+        paid += std::max(0, carried - now);
+        carried = now;
+    };
     const auto step = [&] {
         attempt.seconds = Time::Now() - start;
+        countPaid(blueHero, blueCarried, attempt.bluePaid);
+        countPaid(redHero, redCarried, attempt.redPaid);
         for (std::size_t i = 0; i < buildings.size(); ++i) {
             const Health& life = buildings[i]->m_health;
             if (life.HP() >= life.MaxHp() / 2) {

@@ -22,6 +22,9 @@ struct Attempt {
     /// Of a lost attempt, the seconds in which the last blue building went from half its life to
     /// none: how long the end could be seen coming.
     double lastFall = 0;
+    /// Stones that each hero paid into camps: blue's and red's.
+    int bluePaid = 0;
+    int redPaid = 0;
 };
 
 /// Plays the game from screen to screen. It reads the game's state as a person reads the screen,
