@@ -17,7 +17,6 @@ namespace {
 
 constexpr double LongestBattle = 900;
 constexpr int FramesBetweenGlances = 30;
-constexpr int FirstLevelWithShopping = 3;  // for a newcomer
 
 bool HasOffer(EShopType type) {
     return std::ranges::any_of(ShopDataHelper::GetShopItems(type), [](const UIShopItemData* entry) {
@@ -47,11 +46,12 @@ void AutoPlayer::Prepare() {
     using enum EShopType;
     WaitFor("Start");
     if (m_kind == PlayerKind::novice) {
-        // Whatever else the shops offer is paid with a video.
-        if (GameController::Instance()->m_gameData->m_levelExcel->LEVEL >= FirstLevelWithShopping) {
-            while (UpgradeCheapest("Gold Upgrade")) {
-            }
+        // It takes what the prepare window holds out: the upgrades it can pay and the one offered
+        // for a video. The shops behind their buttons it leaves alone.
+        while (UpgradeCheapest("Gold Upgrade")) {
         }
+        UpgradeCheapest("Video Upgrade");
+        WaitFor("Start");  // until the video is over
         return;
     }
     if (m_kind == PlayerKind::good) {
@@ -142,6 +142,9 @@ Attempt AutoPlayer::Fight(const Callback<void(double)>& watch) {
     const auto step = [&] {
         attempt.seconds = Time::Now() - start;
         countPaid(blueHero, blueCarried, attempt.bluePaid);
+        if (attempt.bluePaid > 0 && attempt.firstBluePay == 0) {
+            attempt.firstBluePay = attempt.seconds;
+        }
         countPaid(redHero, redCarried, attempt.redPaid);
         for (std::size_t i = 0; i < buildings.size(); ++i) {
             const Health& life = buildings[i]->m_health;
@@ -189,7 +192,7 @@ void AutoPlayer::ReleasePilot() {
 }
 
 void AutoPlayer::GoOn(const Attempt& attempt) {
-    if (attempt.won && m_kind != PlayerKind::novice) {
+    if (attempt.won) {
         WaitFor("NextLevel");
         beforePress.Raise("DoubleReward");
         m_hand.TryPress("DoubleReward");
@@ -199,8 +202,7 @@ void AutoPlayer::GoOn(const Attempt& attempt) {
 
 void AutoPlayer::WaitFor(const std::string& control) {
     m_session.RunUntil("the control " + control, [&] {
-        const char* monster = m_kind == PlayerKind::novice ? "DeclineMonster" : "TakeMonster";
-        for (const char* answer : {"AcceptSoldier", monster, "CollectOffline"}) {
+        for (const char* answer : {"AcceptSoldier", "TakeMonster", "CollectOffline"}) {
             if (Hand::CanPress(answer)) {
                 beforePress.Raise(answer);
                 m_hand.TryPress(answer);

@@ -10,7 +10,7 @@ namespace dralm::playtest {
 DRALM_ENUM(PlayerKind,
            good,    // upgrades, unlocks, doubles its rewards and calls its monster
            frugal,  // the same, but never upgrades
-           novice,  // steers roughly, watches no video and buys nothing before the third level
+           novice,  // steers roughly and takes only what the windows hold out
            idle);   // only presses start
 
 struct Attempt {
@@ -25,6 +25,7 @@ struct Attempt {
     /// Stones that each hero paid into camps: blue's and red's.
     int bluePaid = 0;
     int redPaid = 0;
+    double firstBluePay = 0;  // the second at which blue first paid, 0 if it never did
 };
 
 /// Plays the game from screen to screen. It reads the game's state as a person reads the screen,

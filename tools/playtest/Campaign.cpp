@@ -52,11 +52,11 @@ void Print(const Attempt& attempt, int unlocks, const StallWatch& stalls) {
                 attempt.level, attempt.won ? "true" : "false", attempt.seconds,
                 Player().GetItemCount(EItemId::Gold), attempt.peakSoldiers, CountUpgradeSteps(),
                 unlocks, attempt.blueLife, ResidentMegabytes());
-    std::printf(R"("last_fall": %.1f, "blue_paid": %d, "red_paid": %d, "stalls": %d, )"
-                R"("longest_stall": %.1f})"
+    std::printf(R"("last_fall": %.1f, "blue_paid": %d, "red_paid": %d, "first_pay": %.1f, )"
+                R"("stalls": %d, "longest_stall": %.1f})"
                 "\n",
-                attempt.lastFall, attempt.bluePaid, attempt.redPaid, stalls.Stalls(),
-                stalls.LongestStall());
+                attempt.lastFall, attempt.bluePaid, attempt.redPaid, attempt.firstBluePay,
+                stalls.Stalls(), stalls.LongestStall());
     std::fflush(stdout);
 }
 
