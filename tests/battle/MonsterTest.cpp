@@ -146,7 +146,7 @@ TEST_F(MonsterTest, IsNeverSummonedWhereItCannotGetOut) {
               "BoxCollider: {size: [1, 6, 40]}}]}");
     Hero(Blue).GetTransform().SetPosition({-23, 0, 0});
     Monsters().SetMonster(Blue, Slime);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 60; ++i) {
         Monsters().CreateMonster(Blue);
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Monsters().GetMonster(Blue)); }));
         EXPECT_GT(Monsters().GetMonster(Blue)->Position().x, -25);
@@ -338,6 +338,47 @@ TEST_F(MonsterTest,
         }
         EXPECT_EQ(counter->watch.Stalls(), 0)
             << from << ": the longest for " << counter->watch.LongestStall() << " s";
+    }
+}
+
+TEST_F(MonsterTest, ASoldierWhoseWayTurnsWhileItGoesRoundItsMonsterGoesOnTheShortWayRound) {
+    // It goes round the monster on the side it stands on towards one enemy, and when that enemy
+    // falls the next lies beyond the monster's other side. The side it took is the long way round
+    // now, along a row of its own side that stand against the monster.
+    const Vec3 monsterAt;
+    for (const float side : {1.0f, -1.0f}) {
+        LoadField();
+        Soldier& first = Dummy(Red, Vec3(8, 0, 0), 1e6f);
+        Dummy(Red, Vec3(4, 0, -12 * side), 1e6f);
+        Soldier& monster = Summon(Blue, Slime, monsterAt);
+        monster.Deactive();
+        const float reach = monster.GetComponent<NavAgent>()->Radius() + 0.6f;
+        for (const float degrees : {30, 60, 90, 120}) {
+            const float angle = degrees * DegreesToRadians;
+            Dummy(Blue, monsterAt + Vec3(std::cos(angle), 0, std::sin(angle) * side) * reach, 1e6f);
+        }
+        const Ref<Soldier> walker(&Spawn(Blue, Infantry, Vec3(-5, 0, 1.2f * side)));
+        const Ref<StallCounter> counter =
+            SceneObject::Create("Stalls")->AddComponent<StallCounter>();
+        ASSERT_TRUE(RunUntil(
+            [&] { return glm::distance(walker->Position(), monsterAt) < reach + 0.1f; }, 4))
+            << side;
+        RunSeconds(0.5);
+        ASSERT_EQ(walker->StateData().m_attackTarget.Get(), &first) << side;
+        const float turnedAt = walker->Position().z * side;
+        ASSERT_GT(turnedAt, 0.5f) << side << ": it goes round on the side it stands on";
+        first.TakeDamage(1e7f);
+        float furthest = turnedAt;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                furthest = std::max(furthest, walker->Position().z * side);
+                return walker->StateData().m_soldierState == ESoldierState::Attack;
+            },
+            6))
+            << side;
+        EXPECT_LT(furthest, turnedAt + 0.2f) << side << ": it went on round the long way";
+        EXPECT_EQ(counter->watch.Stalls(), 0)
+            << side << ": the longest for " << counter->watch.LongestStall() << " s";
     }
 }
 

@@ -31,6 +31,9 @@ constexpr float ShoveTime = 0.08f;
 constexpr float ShoveSlant = 10;  // degrees
 /// A walker that has touched no giant for longer forgets the side on which it went round the last.
 constexpr std::int64_t StepsSideIsKept = 1;
+/// So does one whose way past the giant has shifted further since it took that side, as when it
+/// goes after another target: the side taken for the old way may be the long way round now.
+constexpr float WayOnShiftSideIsKept = 1;
 /// The most polygons that one look along a giant's rim crosses.
 constexpr int PolygonsAlongTheRim = 32;
 /// Walkers no further apart than their radii and this press against each other: the crowd keeps
@@ -289,11 +292,13 @@ void Crowd::GoRound(const dtCrowdAgent& giant, int slot, float seconds) {
 
 float Crowd::SideToGoRound(const dtCrowdAgent& walker, int slot, const GoingRound& round) {
     // The side with room, and of two the one that it stands on. It keeps to its side for as long
-    // as it touches the giant and there is room on it. The giant's shove is soft, so it needs no
-    // more room than the rim.
+    // as it touches the giant, its way runs on past the giant as it did, and there is room on it.
+    // The giant's shove is soft, so it needs no more room than the rim.
     Rounding& rounding = m_rounding[slot];
-    if (rounding.step + StepsSideIsKept < m_steps || rounding.side == 0) {
+    if (rounding.step + StepsSideIsKept < m_steps || rounding.side == 0 ||
+        glm::length(Flat(round.Next() - rounding.next)) > WayOnShiftSideIsKept) {
         rounding.side = round.SideItStandsOn();
+        rounding.next = round.Next();
     }
     if (!HasRoom(walker, round, rounding.side, false)) {
         // Where neither side has room all along, as beside the end of a wall or before the

@@ -57,10 +57,12 @@ private:
     NavMesh& m_mesh;
     std::unique_ptr<dtCrowd> m_crowd;
     std::int64_t m_steps = 0;
-    /// Which way each agent goes round the giant that it touches, by slot.
+    /// Which way each agent goes round the giant that it touches, by slot, and where its way
+    /// headed past the giant when it took that side.
     struct Rounding {
         float side = 0;
         std::int64_t step = 0;
+        Vec3 next;
     };
     std::vector<Rounding> m_rounding;
     /// How long each agent has given way to others since it was last on its way, or has still to

@@ -41,6 +41,8 @@ public:
     GoingRound(const Vec3& center, float giantRadius, const Vec3& position, float walkerRadius,
                std::span<const Vec3> corners, const Vec3& end);
 
+    /// Where its way heads once past the giant.
+    const Vec3& Next() const { return m_next; }
     /// How squarely the giant stands ahead of the walker: above 0 only when it does and the way
     /// goes on beyond the rim. A way that ends there has nothing to go round to.
     float Barring() const;
