@@ -45,16 +45,9 @@ void AutoPlayer::EnterOpenLevel() {
 void AutoPlayer::Prepare() {
     using enum EShopType;
     WaitFor("Start");
-    if (m_kind == PlayerKind::novice) {
-        // It takes what the prepare window holds out: the upgrades it can pay and the one offered
-        // for a video. The shops behind their buttons it leaves alone.
-        while (UpgradeCheapest("Gold Upgrade")) {
-        }
-        UpgradeCheapest("Video Upgrade");
-        WaitFor("Start");  // until the video is over
-        return;
-    }
-    if (m_kind == PlayerKind::good) {
+    // A newcomer takes every offer as the good player does: the buttons that have one are marked,
+    // and what it unlocks in the soldier shop red fields too.
+    if (m_kind == PlayerKind::good || m_kind == PlayerKind::novice) {
         while (UpgradeCheapest("Gold Upgrade")) {
         }
         UpgradeCheapest("Video Upgrade");

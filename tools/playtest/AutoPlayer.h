@@ -10,7 +10,7 @@ namespace dralm::playtest {
 DRALM_ENUM(PlayerKind,
            good,    // upgrades, unlocks, doubles its rewards and calls its monster
            frugal,  // the same, but never upgrades
-           novice,  // steers roughly and takes only what the windows hold out
+           novice,  // steers roughly, and takes every offer as the good player does
            idle);   // only presses start
 
 struct Attempt {
