@@ -413,6 +413,28 @@ TEST_F(LevelRoadTest, TheListScrollsToTheOpenLevelAndTheDetailFillsItsStars) {
     EXPECT_EQ(stars(), 0);
 }
 
+TEST_F(LevelRoadTest, APreparedLevelGoesByItsOwnNumberWhenItIsPlayedAgain) {
+    Boot();
+    ObjLevelManager& levels = Player().m_levelMgr;
+    for (int number = 1; number <= 11; ++number) {
+        levels.OnLevelCompleted(LevelID(number));
+        levels.UnlockAfterWin();
+    }
+    levels.OnLevelCompleted(LevelID(3));  // a win played again counts as well
+    const auto prepare = [&](int number) {
+        Click("Play");
+        Await(Format("Level{0}", number));
+        Click(Format("Level{0}", number));
+        Click("PlayLevel");
+        ClickAgain("PlayLevel");
+        Await("Start");
+        return TextOf("LevelName");
+    };
+    EXPECT_EQ(prepare(10), "Level 10");
+    Click("Home");
+    EXPECT_EQ(prepare(12), "Level 12") << "though twelve levels were won";
+}
+
 TEST_F(LevelRoadTest, TheSceneSettingsSkipScreens) {
     const std::pair<const char*, const char*> cases[] = {{"true", "Level1"}, {"false", "Start"}};
     for (const auto& [needList, firstControl] : cases) {

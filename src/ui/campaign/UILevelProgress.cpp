@@ -53,9 +53,11 @@ void UILevelProgress::OnCreate() {
 void UILevelProgress::OnFirstRun() {
     ObjLevelManager& campaign = Player().m_levelMgr;
     const std::int64_t number = std::int64_t{campaign.CompletedLevelCount()} + 1;
-    SetLevelName(number);
-
     const ObjLevel* current = campaign.GetLevelData(campaign.LastSelectLevelID());
+    // Until the campaign is won a level goes by its own number, whatever was played again before
+    // it; the replay cycle after it counts on with the wins.
+    const bool campaignOpen = current && current->m_DATA && campaign.FindOpenLevel();
+    SetLevelName(campaignOpen ? current->m_DATA->LEVEL : number);
     if (!current || !current->m_DATA) {
         return;
     }
